@@ -1,0 +1,75 @@
+#include "flow/Module_Status.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr std::int16_t kNothingApplied = 255;
+
+struct ControlRow {
+    bool port_combo;
+    bool CmdComPort;
+    bool CmdFile;
+    bool CmdStart;
+    bool Cmd_Click0;
+    std::optional<CommandControl> focus;
+};
+
+// One row per status, in status order: which command is offered and where the focus goes.
+constexpr std::array<ControlRow, 7> kControlTable{{
+    {true, true, false, false, false, CommandControl::port_combo},   // ST_PORTSELECT
+    {false, false, true, false, false, CommandControl::CmdFile},     // ST_CONNECTED
+    {false, false, false, true, false, CommandControl::CmdStart},    // ST_FILESELECTED
+    {false, false, false, false, true, CommandControl::Cmd_Click0},  // ST_REQUESTED
+    {false, false, false, false, false, std::nullopt},               // ST_WAITRECEIVER
+    {false, false, false, false, false, std::nullopt},               // ST_TRANSFER
+    {false, false, false, false, false, std::nullopt},               // ST_FINISHED
+}};
+
+} // namespace
+
+Module_Status::Module_Status(StatusControls& controls, TxTimer& Tmr_TxYmodem, Module_TxYmodem& sender)
+    : controls(controls), Tmr_TxYmodem(Tmr_TxYmodem), sender(sender) {}
+
+void Module_Status::Set_Status(std::int16_t newStatus) { Status = newStatus; }
+
+void Module_Status::Set_StatusFinished() { Set_Status(ST_FINISHED); }
+
+void Module_Status::Clear_StatusBackup() { Status_Backup = kNothingApplied; }
+
+void Module_Status::Chk_Status() {
+    if (Status == Status_Backup)
+        return;
+    Apply_Status();
+    if (Status == ST_TRANSFER) {
+        Tmr_TxYmodem.enable();
+        sender.TxState = TX_WAITSTART;
+    } else {
+        Tmr_TxYmodem.disable();
+    }
+}
+
+void Module_Status::Apply_Status() {
+    if (Status >= 0 && Status < std::int16_t(kControlTable.size())) {
+        const ControlRow& row = kControlTable[std::size_t(Status)];
+        controls.setControlEnabled(CommandControl::port_combo, row.port_combo);
+        controls.setControlEnabled(CommandControl::CmdComPort, row.CmdComPort);
+        controls.setControlEnabled(CommandControl::CmdFile, row.CmdFile);
+        controls.setControlEnabled(CommandControl::CmdStart, row.CmdStart);
+        controls.setControlEnabled(CommandControl::Cmd_Click0, row.Cmd_Click0);
+        if (row.focus)
+            controls.focusControl(*row.focus);
+    }
+    Status_Backup = Status;
+}
+
+void Module_Status::Status_RxByte(std::uint8_t b) {
+    if (Status == ST_TRANSFER)
+        sender.TxYmodem_RxByte(b);
+}
+
+void Module_Status::Status_TxTick(const QString& path) {
+    if (Status == ST_TRANSFER)
+        sender.TxYmodem_Tick(path);
+}

@@ -1,0 +1,89 @@
+#include "flow/UpgradeFlow.h"
+
+#include <QFileInfo>
+
+namespace {
+const QByteArray kUpgradeRequest = QByteArrayLiteral("upgrade\r");
+const QByteArray kStartUpgrade = QByteArrayLiteral("1");
+const QByteArray kLeaveUpgradeMode = QByteArrayLiteral("2");
+} // namespace
+
+UpgradeFlow::UpgradeFlow(MainView& view, OperatorPrompts& prompts, CommPort& comm, Module_Status& status,
+                         Module_TxYmodem& sender)
+    : view(view), prompts(prompts), comm(comm), status(status), sender(sender) {}
+
+void UpgradeFlow::Form_Load() {
+    view.selectPortEntry(0);
+    port_combo_Change();
+    Clear_ForRestart();
+}
+
+void UpgradeFlow::port_combo_Change() { port = std::int16_t(view.selectedPortIndex()); }
+
+void UpgradeFlow::Clear_ForRestart() {
+    view.clearDeviceLog();
+    view.setFileLabel(QString());
+    view.enableStatusTimer();
+    sender.TxYmodem_Reset();
+    status.Clear_StatusBackup();
+    status.Set_Status(ST_PORTSELECT);
+}
+
+void UpgradeFlow::Clear_ForExitUpMode() {
+    view.clearDeviceLog();
+    view.enableStatusTimer();
+    sender.TxYmodem_Reset();
+    status.Clear_StatusBackup();
+    status.Set_Status(ST_FILESELECTED);
+}
+
+void UpgradeFlow::CmdComPort_Click() {
+    port_combo_Change();
+    comm.comm_Init(port);
+    if (comm.PortOpen())
+        status.Set_Status(ST_CONNECTED);
+    else
+        prompts.warn(kUnableToConnect, comm.lastOpenFailure());
+}
+
+void UpgradeFlow::CmdFile_Click() {
+    const std::optional<QString> chosen = prompts.chooseUpgradeFile(kUpgradeFileFilter);
+    if (!chosen)
+        return;
+    ofdir = *chosen;
+    // The dialog gives '/' separators on every platform; the bare name is what follows the last one of
+    // this platform's separators, never the whole path.
+    view.setFileLabel(QFileInfo(ofdir).fileName());
+    status.Set_Status(ST_FILESELECTED);
+}
+
+void UpgradeFlow::CmdStart_Click() {
+    if (!comm.PortOpen()) {
+        prompts.warn(kCommInitError);
+        return;
+    }
+    comm.Comm_SendData(kUpgradeRequest);
+    status.Set_Status(ST_REQUESTED);
+}
+
+void UpgradeFlow::Cmd_Click_Click(std::int16_t Index) {
+    if (!comm.PortOpen()) {
+        prompts.warn(kCommInitError);
+        return;
+    }
+    if (Index == 0) {
+        status.Set_Status(ST_WAITRECEIVER);
+        comm.Comm_SendData(kStartUpgrade);
+    } else {
+        Clear_ForExitUpMode();
+        comm.Comm_SendData(kLeaveUpgradeMode);
+    }
+}
+
+void UpgradeFlow::CmdRestart_Click() {
+    if (status.Get_Status() == ST_TRANSFER)
+        return;
+    if (view.isSendFileButtonEnabled())
+        Cmd_Click_Click(1);
+    Clear_ForRestart();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "flow/MainView.h"
+#include "flow/Module_Status.h"
+#include "flow/OperatorPrompts.h"
+#include "serial/CommPort.h"
+#include "ymodem/Module_TxYmodem.h"
+
+#include <QString>
+#include <cstdint>
+
+inline const QString kUnableToConnect = QStringLiteral("Unable to connect. Please verify COM port information.");
+inline const QString kCommInitError = QStringLiteral("Communication Initialization error!");
+inline const QString kUpgradeFileFilter = QStringLiteral("Binary Files (*.bin)");
+
+// The operator's commands, start-up and the two resets of the main window. The commands never enable or
+// disable a control: they set the upgrade status, and the status poll follows.
+class UpgradeFlow {
+public:
+    UpgradeFlow(MainView& view, OperatorPrompts& prompts, CommPort& comm, Module_Status& status,
+                Module_TxYmodem& sender);
+
+    void Form_Load();
+    void port_combo_Change();
+    void Clear_ForRestart();
+    void Clear_ForExitUpMode();
+
+    void CmdComPort_Click();
+    void CmdFile_Click();
+    void CmdStart_Click();
+    void Cmd_Click_Click(std::int16_t Index);
+    void CmdRestart_Click();
+
+    std::int16_t port = 0; // 0-based index of the chosen COM port
+    QString ofdir;         // full path of the chosen upgrade file
+
+private:
+    MainView& view;
+    OperatorPrompts& prompts;
+    CommPort& comm;
+    Module_Status& status;
+    Module_TxYmodem& sender;
+};

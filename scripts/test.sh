@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the tool plainly and with sanitizers, and runs every test in both builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+for variant in build build-asan; do
+    echo "== $variant"
+    scripts/build.sh "$variant"
+    ctest --test-dir "$variant" --output-on-failure -j 2
+done

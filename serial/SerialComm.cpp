@@ -1,0 +1,53 @@
+#include "serial/SerialComm.h"
+
+#include "serial/OpenFailure.h"
+
+SerialComm::SerialComm(QObject* parent) : QObject(parent) {
+    connect(&port, &QSerialPort::readyRead, this, &SerialComm::onReadyRead);
+    connect(&port, &QSerialPort::errorOccurred, this, &SerialComm::onError);
+}
+
+bool SerialComm::comm_Init(std::int16_t intPort) {
+    openFailure.clear();
+    if (port.isOpen())
+        port.close();
+    const ComPortTarget target = comPortTarget(intPort + 1);
+    devicePath = target.devicePath;
+    port.setPortName(target.devicePath);
+    port.setBaudRate(QSerialPort::Baud115200);
+    port.setDataBits(QSerialPort::Data8);
+    port.setParity(QSerialPort::NoParity);
+    port.setStopBits(QSerialPort::OneStop);
+    port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!port.open(QIODevice::ReadWrite)) {
+        openFailure = describeOpenFailure(gatherOpenFailure(target, port.error(), port.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void SerialComm::Comm_SendData(const QByteArray& TxString) {
+    for (char c : TxString)
+        writeByte(std::uint8_t(c));
+}
+
+void SerialComm::writeByte(std::uint8_t byte) {
+    if (!port.isOpen())
+        return;
+    const char c = char(byte);
+    port.write(&c, 1);
+}
+
+void SerialComm::onReadyRead() {
+    if (port.bytesAvailable() == 0)
+        return;
+    emit batchReceived(port.readAll());
+}
+
+void SerialComm::onError(QSerialPort::SerialPortError error) {
+    // The device went away: a USB adapter unplugged reports a resource error, a line whose other end hung
+    // up reads end-of-file and reports a read error, again on every turn of the event loop. Close the port
+    // so that it reads as closed and the commands say so, instead of writing into nothing.
+    if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && port.isOpen())
+        port.close();
+}

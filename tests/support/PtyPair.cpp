@@ -1,0 +1,98 @@
+#include "PtyPair.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+PtyPair::PtyPair() {
+    char name[256] = {};
+    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+        master = slave = -1;
+        return;
+    }
+    // Raw from the start, so that nothing the device side writes is echoed or edited before the tool
+    // opens the line.
+    termios tio{};
+    ::tcgetattr(slave, &tio);
+    ::cfmakeraw(&tio);
+    ::tcsetattr(slave, TCSANOW, &tio);
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    path = QString::fromLocal8Bit(name);
+}
+
+PtyPair::~PtyPair() {
+    closeMaster();
+    if (slave >= 0)
+        ::close(slave);
+}
+
+void PtyPair::write(const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (master >= 0 && done < bytes.size()) {
+        const ssize_t n = ::write(master, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return;
+        else
+            QTest::qWait(1);
+    }
+}
+
+QByteArray PtyPair::readAvailable() {
+    QByteArray out;
+    char buffer[4096];
+    while (master >= 0) {
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        out.append(buffer, n);
+    }
+    return out;
+}
+
+QByteArray PtyPair::readAtLeast(int count, int timeoutMs) {
+    QByteArray out;
+    (void)QTest::qWaitFor(
+        [&] {
+            out += readAvailable();
+            return out.size() >= count;
+        },
+        timeoutMs);
+    return out;
+}
+
+void PtyPair::closeMaster() {
+    if (master >= 0)
+        ::close(master);
+    master = -1;
+}
+
+ComMappingDir::ComMappingDir() {
+    hadPrevious = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    previous = qgetenv("XDG_CONFIG_HOME");
+    QDir(dir.path()).mkpath(QStringLiteral("velmora"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+}
+
+ComMappingDir::~ComMappingDir() {
+    if (hadPrevious)
+        qputenv("XDG_CONFIG_HOME", previous);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+QString ComMappingDir::entryPath(int comNumber) const {
+    return dir.path() + QStringLiteral("/velmora/com%1").arg(comNumber);
+}
+
+bool ComMappingDir::link(int comNumber, const QString& target) {
+    QFile::remove(entryPath(comNumber));
+    return QFile::link(target, entryPath(comNumber));
+}

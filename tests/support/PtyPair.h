@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A pseudo-terminal pair standing in for a serial line: the tool opens the terminal side like a serial
+// device, and the test plays the device on the controlling side.
+class PtyPair {
+public:
+    PtyPair();
+    ~PtyPair();
+    PtyPair(const PtyPair&) = delete;
+    PtyPair& operator=(const PtyPair&) = delete;
+
+    bool isValid() const { return master >= 0; }
+    QString devicePath() const { return path; }
+    int masterFd() const { return master; }
+
+    void write(const QByteArray& bytes);
+    QByteArray readAvailable();
+    // Reads until at least count bytes have come or timeoutMs has passed, running the event loop meanwhile.
+    QByteArray readAtLeast(int count, int timeoutMs = 10000);
+    // The device side hangs up.
+    void closeMaster();
+
+private:
+    int master = -1;
+    int slave = -1;
+    QString path;
+};
+
+// A temporary configuration directory set as XDG_CONFIG_HOME, where comN entries map ports to devices.
+class ComMappingDir {
+public:
+    ComMappingDir();
+    ~ComMappingDir();
+    bool link(int comNumber, const QString& target);
+    QString entryPath(int comNumber) const;
+
+private:
+    QTemporaryDir dir;
+    QByteArray previous;
+    bool hadPrevious = false;
+};

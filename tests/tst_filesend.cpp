@@ -1,0 +1,98 @@
+// The progress dialog: load steps, display operations, creation on first use, OK.
+
+#include "ui/FileSendHost.h"
+#include "ui/frm_FileSend.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+class tst_filesend : public QObject {
+    Q_OBJECT
+
+    static QString caption(frm_FileSend* d, const char* name) {
+        return d->findChild<QLabel*>(QLatin1String(name))->text();
+    }
+
+private slots:
+    void showRunsLoadStepsOnce() {
+        QWidget owner;
+        FileSendHost host(&owner, [] {});
+        QVERIFY(!host.instance());
+        host.Show();
+        frm_FileSend* d = host.instance();
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->windowTitle(), QStringLiteral("Sending Upgrade File"));
+        QCOMPARE(caption(d, "Lbl_TxFileName"), QStringLiteral("Please wait. Now checking..."));
+        QCOMPARE(caption(d, "Lbl_cmt1"), QStringLiteral("Please wait while the file is downloaded."));
+        QCOMPARE(caption(d, "Lbl_cmt2"), QStringLiteral("Do not interrupt power to the device"));
+        QCOMPARE(caption(d, "Lbl_cmt3"), QStringLiteral("until the upgrade process is complete."));
+        QCOMPARE(caption(d, "Lbl_cmt4"), QStringLiteral("File Size (KB)"));
+        QCOMPARE(caption(d, "Lbl_cmt5"), QStringLiteral("Bytes Sent (KB)"));
+        QCOMPARE(caption(d, "Lbl_Packet"), QStringLiteral("Packet"));
+        QVERIFY(caption(d, "Lbl_SizeTotal").isEmpty());
+        QVERIFY(!d->Cmd_OK->isEnabled());
+        QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(d->windowFlags() & Qt::WindowSystemMenuHint));
+        QVERIFY(!(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(d->size(), QSize(382, 204));
+        QCOMPARE(d->findChild<QLabel*>("Lbl_SizeTotal")->geometry(), QRect(112, 88, 89, 25));
+
+        host.Show_TxStart();
+        host.Show_SizeTotal(1024);
+        host.Show_PacketNo(0);
+        host.Show_SizeTx(1000);
+        QCOMPARE(caption(d, "Lbl_TxFileName"), QStringLiteral("Sending Upgrade File..."));
+        QCOMPARE(caption(d, "Lbl_SizeTotal"), QStringLiteral("1.024"));
+        QCOMPARE(caption(d, "Lbl_PacketValue"), QStringLiteral("0"));
+        QCOMPARE(caption(d, "Lbl_SizeTx"), QStringLiteral("1.000"));
+
+        host.Show(); // shown again while it exists: nothing is reset
+        QCOMPARE(host.instance(), d);
+        QCOMPARE(caption(d, "Lbl_SizeTotal"), QStringLiteral("1.024"));
+    }
+
+    void operatorCannotCloseIt() {
+        QWidget owner;
+        FileSendHost host(&owner, [] {});
+        host.Show();
+        QVERIFY(!host.instance()->close());
+        QVERIFY(host.instance()->isVisible());
+    }
+
+    void okFocusesRestartAndUnloads() {
+        QWidget owner;
+        int focusMoves = 0;
+        FileSendHost host(&owner, [&] { ++focusMoves; });
+        host.Show();
+        host.Show_TxComplete();
+        frm_FileSend* d = host.instance();
+        QCOMPARE(caption(d, "Lbl_TxFileName"), QStringLiteral("Download complete. Please power cycle device."));
+        QVERIFY(d->Cmd_OK->isEnabled());
+        QPointer<frm_FileSend> old = d;
+        QTest::mouseClick(d->Cmd_OK, Qt::LeftButton);
+        QCOMPARE(focusMoves, 1);
+        QVERIFY(!host.instance());
+        QTRY_VERIFY(!old);
+
+        // A display operation with no dialog creates one, hidden, with the load steps first.
+        host.Show_PacketNo(7);
+        QVERIFY(host.instance());
+        QVERIFY(!host.instance()->isVisible());
+        QCOMPARE(caption(host.instance(), "Lbl_PacketValue"), QStringLiteral("7"));
+        QCOMPARE(caption(host.instance(), "Lbl_TxFileName"), QStringLiteral("Please wait. Now checking..."));
+        QVERIFY(!host.instance()->Cmd_OK->isEnabled());
+    }
+
+    void failureShowsReasonAndEnablesOk() {
+        QWidget owner;
+        FileSendHost host(&owner, [] {});
+        host.Show();
+        host.Show_TxFailed(QStringLiteral("The upgrade file could not be read."));
+        QCOMPARE(caption(host.instance(), "Lbl_TxFileName"), QStringLiteral("The upgrade file could not be read."));
+        QVERIFY(host.instance()->Cmd_OK->isEnabled());
+    }
+};
+
+QTEST_MAIN(tst_filesend)
+#include "tst_filesend.moc"

@@ -1,0 +1,219 @@
+// The main window as an operator meets it: layout, start-up, tab order, and a click-through on a
+// pseudo-terminal from start-up to the transfer with the device's text in the log.
+
+#include "support/Fakes.h"
+#include "support/PtyPair.h"
+#include "ui/frm_FileSend.h"
+#include "ui/frm_main.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_mainwindow : public QObject {
+    Q_OBJECT
+
+    static QStringList enabledCommands(frm_main& w) {
+        QStringList on;
+        for (QWidget* c : QList<QWidget*>{w.port_combo, w.CmdComPort, w.CmdFile, w.CmdStart, w.Cmd_Click0})
+            if (c->isEnabled())
+                on << c->objectName();
+        return on;
+    }
+
+private slots:
+    void layout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("rect"); // twips / 15
+        QTest::addColumn<QString>("font"); // "bold", "italic", "plain"
+        QTest::newRow("lblport") << "lblport" << "Select Com Port :" << QRect(8, 24, 137, 25) << "bold";
+        QTest::newRow("port_combo") << "port_combo" << "Com1" << QRect(152, 24, 81, 23) << "plain";
+        QTest::newRow("CmdComPort") << "CmdComPort" << "Connect" << QRect(272, 24, 81, 25) << "bold";
+        QTest::newRow("Picture1") << "Picture1" << "" << QRect(424, 8, 97, 49) << "plain";
+        QTest::newRow("lblfile") << "lblfile" << "File Name" << QRect(8, 64, 65, 25) << "plain";
+        QTest::newRow("lbl_File") << "lbl_File" << "" << QRect(80, 64, 375, 27) << "plain";
+        QTest::newRow("CmdFile") << "CmdFile" << "Open" << QRect(464, 64, 57, 25) << "bold";
+        QTest::newRow("CmdStart") << "CmdStart" << "Send Upgrade Request" << QRect(8, 104, 161, 33) << "bold";
+        QTest::newRow("Lbl_Comment0")
+            << "Lbl_Comment0" << "Confirm the attached device is ready for upgrade with the message in dialog below."
+            << QRect(8, 144, 465, 17) << "italic";
+        QTest::newRow("Lbl_Comment1")
+            << "Lbl_Comment1" << "If the upgrade ready message does not appear please power cycle the device, "
+            << QRect(8, 160, 465, 17) << "italic";
+        QTest::newRow("Lbl_Comment2") << "Lbl_Comment2" << "check cable connections and click \"Restart\"."
+                                      << QRect(8, 176, 465, 17) << "italic";
+        QTest::newRow("Cmd_Click0") << "Cmd_Click0" << "Send Upgrade File" << QRect(8, 200, 161, 33) << "bold";
+        QTest::newRow("CmdRestart") << "CmdRestart" << "Restart" << QRect(416, 200, 105, 33) << "bold";
+        QTest::newRow("TxtRxBuf") << "TxtRxBuf" << "" << QRect(8, 240, 513, 345) << "courier";
+        QTest::newRow("Cmd_Close") << "Cmd_Close" << "Close" << QRect(416, 592, 105, 33) << "bold";
+        QTest::newRow("lbl_copy") << "lbl_copy" << "Copyright \u00A9 2026 Velmora" << QRect(16, 600, 297, 17)
+                                  << "bold";
+    }
+    void layout() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QRect, rect);
+        QFETCH(QString, font);
+        FakePrompts prompts;
+        frm_main w(&prompts, [] {});
+        QCOMPARE(w.windowTitle(), QStringLiteral("Velmora V1.1.1"));
+        QCOMPARE(w.size(), QSize(529, 632));
+        auto* c = w.findChild<QWidget*>(name);
+        QVERIFY(c);
+        QCOMPARE(c->geometry(), rect);
+        if (auto* b = qobject_cast<QPushButton*>(c))
+            QCOMPARE(b->text(), text);
+        else if (auto* l = qobject_cast<QLabel*>(c); l && !text.isEmpty())
+            QCOMPARE(l->text(), text);
+        else if (auto* combo = qobject_cast<QComboBox*>(c))
+            QCOMPARE(combo->currentText(), text);
+        const QFont f = c->font();
+        if (font == "courier") {
+            QCOMPARE(f.family(), QStringLiteral("Courier New"));
+            QCOMPARE(f.pointSizeF(), 8.25);
+        } else {
+            QCOMPARE(f.family(), QStringLiteral("Arial"));
+            QCOMPARE(f.pointSize(), 9);
+            QCOMPARE(f.bold(), font == "bold");
+            QCOMPARE(f.italic(), font == "italic");
+        }
+
+        // Resizing the window moves nothing.
+        w.show();
+        w.resize(800, 900);
+        QCOMPARE(c->geometry(), rect);
+        w.resize(300, 200);
+        QCOMPARE(c->geometry(), rect);
+    }
+
+    void startUp() {
+        FakePrompts prompts;
+        ComMappingDir config;
+        frm_main w(&prompts, [] {});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.port_combo->count(), 8);
+        QCOMPARE(w.port_combo->itemText(7), QStringLiteral("Com8"));
+        QCOMPARE(w.port_combo->itemData(7).toInt(), 7);
+        QVERIFY(!w.port_combo->isEditable());
+        QCOMPARE(w.port_combo->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("/dev/ttyS0"));
+        // Before the first poll every control is as created and the focus is on Open.
+        QCOMPARE(enabledCommands(w).size(), 5);
+        QCOMPARE(QApplication::focusWidget(), w.CmdFile);
+        QCOMPARE(w.statusModule().Get_Status(), std::int16_t(ST_PORTSELECT));
+        QVERIFY(w.statusTimer().isActive());
+        QCOMPARE(w.statusTimer().interval(), 500);
+        QVERIFY(!w.txTimer().isActive());
+        QCOMPARE(w.txTimer().interval(), 10);
+        QCOMPARE(w.txTimer().timerType(), Qt::PreciseTimer);
+
+        QTRY_COMPARE_WITH_TIMEOUT(enabledCommands(w), (QStringList{"port_combo", "CmdComPort"}), 5000);
+        QCOMPARE(QApplication::focusWidget(), w.port_combo);
+        QVERIFY(w.CmdRestart->isEnabled());
+        QVERIFY(w.Cmd_Close->isEnabled());
+    }
+
+    void tabOrder() {
+        FakePrompts prompts;
+        frm_main w(&prompts, [] {});
+        QStringList order;
+        QWidget* c = w.CmdFile;
+        do {
+            if (c->focusPolicy() & Qt::TabFocus)
+                order << c->objectName();
+            c = c->nextInFocusChain();
+        } while (c != w.CmdFile);
+        QCOMPARE(order, (QStringList{"CmdFile", "CmdStart", "Cmd_Click0", "CmdRestart", "TxtRxBuf", "Cmd_Close",
+                                     "CmdComPort", "port_combo", "Picture1"}));
+    }
+
+    void connectFailureShowsTheReason() {
+        FakePrompts prompts;
+        ComMappingDir config;
+        QVERIFY(config.link(2, QStringLiteral("/dev/velmora-unplugged")));
+        frm_main w(&prompts, [] {});
+        w.port_combo->setCurrentIndex(1);
+        QTest::mouseClick(w.CmdComPort, Qt::LeftButton);
+        QCOMPARE(prompts.warnings, QStringList{QStringLiteral("Unable to connect. Please verify COM port information.")});
+        QVERIFY(prompts.details.first().contains(QStringLiteral("/dev/velmora-unplugged")));
+        QVERIFY(!w.comm().PortOpen());
+    }
+
+    void clickThroughToTransfer() {
+        FakePrompts prompts;
+        ComMappingDir config;
+        PtyPair device;
+        QVERIFY(config.link(1, device.devicePath()));
+        QTemporaryDir files;
+        prompts.answer = files.filePath(QStringLiteral("fw-1.0.bin"));
+        int ended = 0;
+        frm_main w(&prompts, [&] { ++ended; });
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(w.CmdComPort->isEnabled() && !w.CmdFile->isEnabled(), 5000);
+
+        QTest::mouseClick(w.CmdComPort, Qt::LeftButton);
+        QVERIFY(prompts.warnings.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(w.CmdFile->isEnabled(), 5000);
+        QCOMPARE(QApplication::focusWidget(), w.CmdFile);
+
+        QTest::mouseClick(w.CmdFile, Qt::LeftButton);
+        QCOMPARE(w.lbl_File->text(), QStringLiteral("fw-1.0.bin"));
+        QTRY_VERIFY_WITH_TIMEOUT(w.CmdStart->isEnabled(), 5000);
+
+        QTest::mouseClick(w.CmdStart, Qt::LeftButton);
+        QCOMPARE(device.readAtLeast(8), QByteArray::fromHex("757067726164650D"));
+        device.write("\r\nUpgrade ready. Send 1 to start, 2 to exit.\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(w.TxtRxBuf->toPlainText().contains("Upgrade ready."), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Cmd_Click0->isEnabled(), 5000);
+        QCOMPARE(QApplication::focusWidget(), w.Cmd_Click0);
+
+        QTest::mouseClick(w.Cmd_Click0, Qt::LeftButton);
+        QCOMPARE(device.readAtLeast(1), QByteArray("1"));
+        QCOMPARE(w.statusModule().Get_Status(), std::int16_t(ST_WAITRECEIVER));
+
+        device.write("C");
+        QTRY_VERIFY_WITH_TIMEOUT(w.TxtRxBuf->toPlainText().endsWith('C'), 5000);
+        QVERIFY(!w.fileSend().instance());
+        device.write("C");
+        QTRY_VERIFY_WITH_TIMEOUT(w.fileSend().instance() && w.fileSend().instance()->isVisible(), 5000);
+        QCOMPARE(w.statusModule().Get_Status(), std::int16_t(ST_TRANSFER));
+        QVERIFY(w.TxtRxBuf->toPlainText().endsWith("CC"));
+        QTRY_VERIFY_WITH_TIMEOUT(w.txTimer().isActive(), 5000);
+        QVERIFY(enabledCommands(w).isEmpty());
+
+        // Restart is refused during a transfer; closing the window unloads the dialog and ends the program.
+        QTest::mouseClick(w.CmdRestart, Qt::LeftButton);
+        QCOMPARE(w.statusModule().Get_Status(), std::int16_t(ST_TRANSFER));
+        QTest::mouseClick(w.Cmd_Close, Qt::LeftButton);
+        QVERIFY(!w.fileSend().instance());
+        QCOMPARE(ended, 1);
+    }
+
+    void restartLeavesUpgradeModeOnTheLine() {
+        FakePrompts prompts;
+        ComMappingDir config;
+        PtyPair device;
+        QVERIFY(config.link(1, device.devicePath()));
+        prompts.answer = QStringLiteral("/tmp/x.bin");
+        frm_main w(&prompts, [] {});
+        w.show();
+        w.flow().CmdComPort_Click();
+        w.flow().CmdFile_Click();
+        w.flow().CmdStart_Click();
+        QTRY_VERIFY_WITH_TIMEOUT(w.Cmd_Click0->isEnabled() && !w.CmdStart->isEnabled(), 5000);
+        QCOMPARE(device.readAtLeast(8), QByteArray("upgrade\r"));
+        QTest::mouseClick(w.CmdRestart, Qt::LeftButton);
+        QCOMPARE(device.readAtLeast(1), QByteArray("2"));
+        QCOMPARE(w.statusModule().Get_Status(), std::int16_t(ST_PORTSELECT));
+        QVERIFY(w.lbl_File->text().isEmpty());
+        QVERIFY(w.comm().PortOpen());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w.port_combo, 5000);
+    }
+};
+
+QTEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"

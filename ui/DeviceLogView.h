@@ -1,0 +1,25 @@
+#pragma once
+
+#include "serial/ReceivePath.h"
+
+class QPlainTextEdit;
+
+// The device log on its text box. Appends go to the end of the document, so their cost follows the size of
+// the batch, not of the log. The box holds plain text only: nothing the device sends is interpreted.
+class DeviceLogView : public DeviceLog {
+public:
+    explicit DeviceLogView(QPlainTextEdit& box);
+
+    void appendText(const QString& text) override;
+    void moveCaretToEnd() override;
+    void clear();
+
+    // How a piece of log text is shown. A CR LF pair is one line break. A device's own LF right after its
+    // CR shows nothing more (that line break is already there), any other LF is a line break, and the other
+    // control characters show as their visible symbols (U+2400 block) instead of acting on the box.
+    static QString displayText(const QString& text, bool& afterLineBreak);
+
+private:
+    QPlainTextEdit& box;
+    bool afterLineBreak = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ymodem/SenderSeams.h"
+
+#include <QPointer>
+#include <functional>
+
+class QWidget;
+class frm_FileSend;
+
+// Holds the one progress dialog: creates it on first use, shows it, unloads it. A display operation that
+// finds no dialog (the operator pressed OK earlier) creates one without showing it.
+class FileSendHost : public ProgressDisplay {
+public:
+    FileSendHost(QWidget* owner, std::function<void()> focusRestart);
+    ~FileSendHost() override;
+
+    void Show();
+    void Unload();
+    frm_FileSend* instance() const;
+
+    void Show_TxStart() override;
+    void Show_SizeTotal(std::int32_t size) override;
+    void Show_PacketNo(std::uint8_t number) override;
+    void Show_SizeTx(std::int32_t count) override;
+    void Show_TxComplete() override;
+    void Show_TxFailed(const QString& reason) override;
+
+private:
+    frm_FileSend& loaded();
+    void Cmd_OK_Click();
+
+    QWidget* owner;
+    std::function<void()> focusRestart;
+    QPointer<frm_FileSend> dialog;
+};

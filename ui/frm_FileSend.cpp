@@ -1,0 +1,84 @@
+#include "ui/frm_FileSend.h"
+
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
+                 Qt::Alignment align, bool transparent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(align | Qt::AlignTop);
+    label->setAutoFillBackground(!transparent);
+    return label;
+}
+
+} // namespace
+
+frm_FileSend::frm_FileSend(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frm_FileSend"));
+    setWindowTitle(kFileSendTitle);
+    setFont(windowFont());
+    setFixedSize(twipsToPixels(5730), twipsToPixels(3060));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    const QFont plain = windowFont();
+    const QFont bold = boldFont();
+    addLabel(this, "Lbl_cmt1", QStringLiteral("Please wait while the file is downloaded."),
+             twipsRect(120, 120, 3495, 255), plain, Qt::AlignLeft, true);
+    addLabel(this, "Lbl_cmt2", QStringLiteral("Do not interrupt power to the device"), twipsRect(120, 480, 3495, 255),
+             plain, Qt::AlignLeft, true);
+    addLabel(this, "Lbl_cmt3", QStringLiteral("until the upgrade process is complete."),
+             twipsRect(120, 720, 3495, 255), plain, Qt::AlignLeft, true);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(twipsRect(3960, 240, 1455, 735));
+    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(QPixmap(QStringLiteral(":/velmora/logo.png")));
+
+    addLabel(this, "Lbl_cmt4", QStringLiteral("File Size (KB)"), twipsRect(360, 1320, 1215, 375), bold,
+             Qt::AlignRight, false);
+    Lbl_SizeTotal = addLabel(this, "Lbl_SizeTotal", {}, twipsRect(1680, 1320, 1335, 375), bold, Qt::AlignRight, false);
+    addLabel(this, "Lbl_cmt5", QStringLiteral("Bytes Sent (KB)"), twipsRect(120, 1800, 1455, 375), bold,
+             Qt::AlignRight, false);
+    Lbl_SizeTx = addLabel(this, "Lbl_SizeTx", {}, twipsRect(1680, 1800, 1335, 375), bold, Qt::AlignRight, false);
+    addLabel(this, "Lbl_Packet", QStringLiteral("Packet"), twipsRect(3360, 1800, 735, 375), bold, Qt::AlignLeft,
+             false);
+    Lbl_PacketValue =
+        addLabel(this, "Lbl_PacketValue", {}, twipsRect(4200, 1800, 975, 375), bold, Qt::AlignRight, false);
+    Lbl_TxFileName =
+        addLabel(this, "Lbl_TxFileName", {}, twipsRect(120, 2520, 4335, 375), bold, Qt::AlignLeft, false);
+
+    Cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    Cmd_OK->setObjectName(QStringLiteral("Cmd_OK"));
+    Cmd_OK->setGeometry(twipsRect(4560, 2520, 1095, 375));
+    Cmd_OK->setFont(bold);
+    connect(Cmd_OK, &QPushButton::clicked, this, &frm_FileSend::okClicked);
+
+    Form_Load();
+}
+
+void frm_FileSend::Form_Load() {
+    Lbl_TxFileName->setText(kNowChecking);
+    Lbl_PacketValue->clear();
+    Lbl_SizeTx->clear();
+    Lbl_SizeTotal->clear();
+    Cmd_OK->setEnabled(false);
+}
+
+void frm_FileSend::closeEvent(QCloseEvent* event) {
+    if (closeAllowed)
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+inline const QString kFileSendTitle = QStringLiteral("Sending Upgrade File");
+inline const QString kNowChecking = QStringLiteral("Please wait. Now checking...");
+inline const QString kSendingUpgradeFile = QStringLiteral("Sending Upgrade File...");
+inline const QString kDownloadComplete = QStringLiteral("Download complete. Please power cycle device.");
+
+// The transfer progress dialog: modeless, without close, minimise or maximise buttons. Its captions are
+// the only state it has; the load steps set them when an instance is created.
+class frm_FileSend : public QWidget {
+    Q_OBJECT
+public:
+    explicit frm_FileSend(QWidget* owner);
+
+    QLabel* Lbl_SizeTotal;
+    QLabel* Lbl_SizeTx;
+    QLabel* Lbl_PacketValue;
+    QLabel* Lbl_TxFileName;
+    QPushButton* Cmd_OK;
+
+    // Lets an unload through; the operator has no way to close the dialog himself.
+    void allowClose() { closeAllowed = true; }
+
+signals:
+    void okClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    bool closeAllowed = false;
+};

@@ -1,0 +1,217 @@
+#include "ui/frm_main.h"
+
+#include "serial/ComPortMapping.h"
+#include "ui/AppTitle.h"
+#include "ui/Twips.h"
+#include "ui/WidgetPrompts.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int kComPortCount = 8;
+
+// Refreshes the tooltips naming each ComN's device whenever the list opens: a mapping made while the tool
+// runs (an adapter plugged in, a link added) shows at once.
+class PortCombo : public QComboBox {
+public:
+    PortCombo(QWidget* parent, std::function<void()> beforePopup)
+        : QComboBox(parent), beforePopup(std::move(beforePopup)) {}
+    void showPopup() override {
+        beforePopup();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> beforePopup;
+};
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFont(boldFont());
+    return button;
+}
+
+void giveBorder(QLabel* label) {
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAutoFillBackground(true);
+}
+
+} // namespace
+
+frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endProgramHook)
+    : ownPrompts(injectedPrompts ? nullptr : std::make_unique<WidgetPrompts>(this)),
+      prompts(injectedPrompts ? *injectedPrompts : *ownPrompts), endProgram(std::move(endProgramHook)),
+      Tmr_TxYmodem(10), progress(this, [this] { CmdRestart->setFocus(); }),
+      sender(Comm1, Tmr_TxYmodem, progress, *this), status(*this, Tmr_TxYmodem, sender),
+      upgradeFlow(*this, prompts, Comm1, status, sender), receive(status, log, [this] { progress.Show(); }) {
+    if (!endProgram)
+        endProgram = [] { QCoreApplication::quit(); };
+    setObjectName(QStringLiteral("frm_main"));
+    setWindowTitle(kMainWindowCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/velmora/icon.png")));
+    setFont(windowFont());
+    resize(twipsToPixels(7935), twipsToPixels(9480));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    buildControls();
+
+    Tmr_ChkStatus.setObjectName(QStringLiteral("Tmr_ChkStatus"));
+    Tmr_ChkStatus.setInterval(500);
+    Tmr_TxYmodem.setObjectName(QStringLiteral("Tmr_TxYmodem"));
+    connect(&Tmr_ChkStatus, &QTimer::timeout, this, [this] { status.Chk_Status(); });
+    connect(&Tmr_TxYmodem, &QTimer::timeout, this, [this] { status.Status_TxTick(upgradeFlow.ofdir); });
+    connect(&Comm1, &SerialComm::batchReceived, this, [this](const QByteArray& batch) { receive.OnComm(batch); });
+    Tmr_ChkStatus.start();
+
+    upgradeFlow.Form_Load();
+}
+
+frm_main::~frm_main() = default;
+
+void frm_main::buildControls() {
+    const QFont bold = boldFont();
+
+    auto* lblport = addLabel(this, "lblport", QStringLiteral("Select Com Port :"), twipsRect(120, 360, 2055, 375), bold);
+    giveBorder(lblport);
+    lblport->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    port_combo = new PortCombo(this, [this] { refreshPortTooltips(); });
+    port_combo->setObjectName(QStringLiteral("port_combo"));
+    port_combo->setGeometry(twipsRect(2280, 360, 1215, 345));
+    port_combo->setEditable(false);
+    for (int i = 0; i < kComPortCount; ++i)
+        port_combo->addItem(QStringLiteral("Com%1").arg(i + 1), i);
+    refreshPortTooltips();
+
+    CmdComPort = addButton(this, "CmdComPort", QStringLiteral("Connect"), twipsRect(4080, 360, 1215, 375));
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipsRect(6360, 120, 1455, 735));
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/velmora/logo.png")));
+    Picture1->setFocusPolicy(Qt::TabFocus);
+
+    giveBorder(addLabel(this, "lblfile", QStringLiteral("File Name"), twipsRect(120, 960, 975, 375), windowFont()));
+    lbl_File = addLabel(this, "lbl_File", QString(), twipsRect(1200, 960, 5625, 405), windowFont());
+    giveBorder(lbl_File);
+    CmdFile = addButton(this, "CmdFile", QStringLiteral("Open"), twipsRect(6960, 960, 855, 375));
+    CmdStart = addButton(this, "CmdStart", QStringLiteral("Send Upgrade Request"), twipsRect(120, 1560, 2415, 495));
+
+    QFont italic = windowFont();
+    italic.setItalic(true);
+    addLabel(this, "Lbl_Comment0",
+             QStringLiteral("Confirm the attached device is ready for upgrade with the message in dialog below."),
+             twipsRect(120, 2160, 6975, 255), italic);
+    addLabel(this, "Lbl_Comment1",
+             QStringLiteral("If the upgrade ready message does not appear please power cycle the device, "),
+             twipsRect(120, 2400, 6975, 255), italic);
+    addLabel(this, "Lbl_Comment2", QStringLiteral("check cable connections and click \"Restart\"."),
+             twipsRect(120, 2640, 6975, 255), italic);
+
+    Cmd_Click0 = addButton(this, "Cmd_Click0", QStringLiteral("Send Upgrade File"), twipsRect(120, 3000, 2415, 495));
+    CmdRestart = addButton(this, "CmdRestart", QStringLiteral("Restart"), twipsRect(6240, 3000, 1575, 495));
+
+    TxtRxBuf->setObjectName(QStringLiteral("TxtRxBuf"));
+    TxtRxBuf->setGeometry(twipsRect(120, 3600, 7695, 5175));
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPointSizeF(8.25);
+    TxtRxBuf->setFont(courier);
+    TxtRxBuf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TxtRxBuf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TxtRxBuf->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    TxtRxBuf->setTabChangesFocus(true);
+
+    Cmd_Close = addButton(this, "Cmd_Close", QStringLiteral("Close"), twipsRect(6240, 8880, 1575, 495));
+    addLabel(this, "lbl_copy", QStringLiteral("Copyright \u00A9 2026 Velmora"), twipsRect(240, 9000, 4455, 255), bold);
+
+    setTabOrder(CmdFile, CmdStart);
+    setTabOrder(CmdStart, Cmd_Click0);
+    setTabOrder(Cmd_Click0, CmdRestart);
+    setTabOrder(CmdRestart, TxtRxBuf);
+    setTabOrder(TxtRxBuf, Cmd_Close);
+    setTabOrder(Cmd_Close, CmdComPort);
+    setTabOrder(CmdComPort, port_combo);
+    setTabOrder(port_combo, Picture1);
+    CmdFile->setFocus();
+
+    connect(CmdComPort, &QPushButton::clicked, this, [this] { upgradeFlow.CmdComPort_Click(); });
+    connect(CmdFile, &QPushButton::clicked, this, [this] { upgradeFlow.CmdFile_Click(); });
+    connect(CmdStart, &QPushButton::clicked, this, [this] { upgradeFlow.CmdStart_Click(); });
+    connect(Cmd_Click0, &QPushButton::clicked, this, [this] { upgradeFlow.Cmd_Click_Click(0); });
+    connect(CmdRestart, &QPushButton::clicked, this, [this] { upgradeFlow.CmdRestart_Click(); });
+    connect(Cmd_Close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frm_main::refreshPortTooltips() {
+    for (int i = 0; i < port_combo->count(); ++i)
+        port_combo->setItemData(i, comPortTarget(i + 1).description(), Qt::ToolTipRole);
+}
+
+void frm_main::closeEvent(QCloseEvent* event) {
+    if (status.Get_Status() == ST_TRANSFER)
+        progress.Unload();
+    event->accept();
+    // The progress dialog may still be open (after a cancel, or before OK); the program ends all the same.
+    endProgram();
+}
+
+QWidget* frm_main::widgetFor(CommandControl control) const {
+    switch (control) {
+    case CommandControl::port_combo:
+        return port_combo;
+    case CommandControl::CmdComPort:
+        return CmdComPort;
+    case CommandControl::CmdFile:
+        return CmdFile;
+    case CommandControl::CmdStart:
+        return CmdStart;
+    case CommandControl::Cmd_Click0:
+        return Cmd_Click0;
+    }
+    return nullptr;
+}
+
+void frm_main::setControlEnabled(CommandControl control, bool enabled) { widgetFor(control)->setEnabled(enabled); }
+
+void frm_main::focusControl(CommandControl control) { widgetFor(control)->setFocus(); }
+
+void frm_main::selectPortEntry(int index) { port_combo->setCurrentIndex(index); }
+
+int frm_main::selectedPortIndex() const { return port_combo->currentIndex(); }
+
+void frm_main::clearDeviceLog() { log.clear(); }
+
+void frm_main::setFileLabel(const QString& name) { lbl_File->setText(name); }
+
+bool frm_main::isSendFileButtonEnabled() const { return Cmd_Click0->isEnabled(); }
+
+void frm_main::enableStatusTimer() {
+    if (!Tmr_ChkStatus.isActive())
+        Tmr_ChkStatus.start();
+}
+
+void frm_main::Set_StatusFinished() { status.Set_StatusFinished(); }
+
+QString frm_main::upgradeFileLabel() const { return lbl_File->text(); }
