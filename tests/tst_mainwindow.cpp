@@ -101,6 +101,8 @@ private slots:
         QCOMPARE(w.port_combo->itemData(7).toInt(), 7);
         QVERIFY(!w.port_combo->isEditable());
         QCOMPARE(w.port_combo->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("/dev/ttyS0"));
+        QCOMPARE(w.Picture1->pixmap().size(), QSize(93, 47));
+        QVERIFY(!w.windowIcon().isNull());
         // Before the first poll every control is as created and the focus is on Open.
         QCOMPARE(enabledCommands(w).size(), 5);
         QCOMPARE(QApplication::focusWidget(), w.CmdFile);

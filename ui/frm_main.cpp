@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+// The images live in the core library, which is static: its resources must be registered by hand.
+static void loadImageResources() { Q_INIT_RESOURCE(velmora); }
+
 namespace {
 
 constexpr int kComPortCount = 8;
@@ -63,6 +66,7 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
       Tmr_TxYmodem(10), progress(this, [this] { CmdRestart->setFocus(); }),
       sender(Comm1, Tmr_TxYmodem, progress, *this), status(*this, Tmr_TxYmodem, sender),
       upgradeFlow(*this, prompts, Comm1, status, sender), receive(status, log, [this] { progress.Show(); }) {
+    loadImageResources();
     if (!endProgram)
         endProgram = [] { QCoreApplication::quit(); };
     setObjectName(QStringLiteral("frm_main"));
