@@ -1,15 +1,293 @@
 #include "ymodem/Module_TxYmodem.h"
 
+#include "ymodem/HeaderText.h"
+
+#include <QFileInfo>
+#include <limits>
+
+namespace {
+
+constexpr std::uint8_t SOH = 0x01;
+constexpr std::uint8_t STX = 0x02;
+constexpr std::uint8_t EOT = 0x04;
+constexpr std::uint8_t ACK = 0x06;
+constexpr std::uint8_t NAK = 0x15;
+constexpr std::uint8_t CAN = 0x18;
+constexpr std::uint8_t POLL = 'C';
+constexpr std::uint8_t kNone = 255;
+
+constexpr std::int16_t kShortLastIndex = 132; // SOH block: 3 + 128 + 2 bytes
+constexpr std::int16_t kLongLastIndex = 1028; // STX block: 3 + 1024 + 2 bytes
+
+// How a sender aborts a YMODEM transfer: receivers take two CANs in a row; a few more ride out line noise.
+constexpr int kCancelLength = 5;
+
+const QString kFileMissing = QStringLiteral("Cancelled: the upgrade file was not found.");
+const QString kFileTooLarge = QStringLiteral("Cancelled: the upgrade file is 2 GB or more.");
+const QString kNameTooLong = QStringLiteral("Cancelled: the file name is too long.");
+const QString kFileUnreadable = QStringLiteral("Cancelled: the upgrade file cannot be read.");
+const QString kFileShrank = QStringLiteral("Cancelled: the upgrade file got shorter.");
+
+} // namespace
+
 Module_TxYmodem::Module_TxYmodem(ByteLink& link, TxTimer& Tmr_TxYmodem, ProgressDisplay& display,
                                  TransferHost& host)
     : link(link), Tmr_TxYmodem(Tmr_TxYmodem), display(display), host(host) {}
 
 void Module_TxYmodem::TxYmodem_Reset() {
     TxState = TX_WAITSTART;
-    TxRxBackup = 255;
+    TxRxBackup = kNone;
     Tmr_TxYmodem.disable();
+    closeFile();
 }
 
-void Module_TxYmodem::TxYmodem_RxByte(std::uint8_t) {}
+std::optional<std::int16_t> Module_TxYmodem::transitionOnByte(std::int16_t state, std::uint8_t b,
+                                                              std::uint8_t previous) {
+    const bool cancel = b == CAN && previous == CAN;
+    switch (state) {
+    case TX_WAITSTART:
+        if (b == POLL && previous == POLL)
+            return TX_HEADER;
+        break;
+    case TX_HEADER_WAIT:
+        if (cancel)
+            return TX_CANCELLED;
+        if (b == NAK)
+            return TX_HEADER_RESEND;
+        if (b == POLL)
+            return previous == ACK ? TX_DATA : TX_HEADER_RESEND;
+        break;
+    case TX_DATA_WAIT:
+        if (b == ACK)
+            return TX_DATA;
+        if (b == NAK)
+            return TX_DATA_RESEND;
+        if (cancel)
+            return TX_CANCELLED;
+        break;
+    case TX_EOT_WAIT:
+        if (b == NAK)
+            return TX_EOT;
+        if (b == POLL && previous == ACK)
+            return TX_END;
+        if (cancel)
+            return TX_CANCELLED;
+        break;
+    case TX_END_WAIT:
+        if (b == ACK)
+            return TX_DONE;
+        if (b == NAK || b == POLL)
+            return TX_END_RESEND;
+        if (cancel)
+            return TX_CANCELLED;
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
 
-void Module_TxYmodem::TxYmodem_Tick(const QString&) {}
+void Module_TxYmodem::TxYmodem_RxByte(std::uint8_t b) {
+    const std::int16_t entryState = TxState;
+    if (const std::optional<std::int16_t> next = transitionOnByte(TxState, b, TxRxBackup)) {
+        TxState = *next;
+        if (TxState == TX_DONE) {
+            display.Show_TxComplete();
+            host.Set_StatusFinished();
+        }
+        Tmr_TxYmodem.enable();
+    }
+    // A pair counts only when both bytes arrive in the same state.
+    TxRxBackup = TxState == entryState ? b : kNone;
+}
+
+void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
+    switch (TxState) {
+    case TX_HEADER:
+        Tmr_TxYmodem.disable();
+        if (!TxYmodem_BuildHeader(path))
+            return;
+        TxState = TX_HEADER_WAIT;
+        TxYmodem_ClearCount();
+        Tmr_TxYmodem.enable();
+        break;
+    case TX_HEADER_RESEND:
+        Tmr_TxYmodem.disable();
+        TxYmodem_SendPacket();
+        TxState = TX_HEADER_WAIT;
+        TxYmodem_ClearCount();
+        Tmr_TxYmodem.enable();
+        break;
+    case TX_DATA:
+        if (TxCount != TxFileSize) {
+            Tmr_TxYmodem.disable();
+            if (!TxYmodem_BuildData(path))
+                return;
+            TxState = TX_DATA_WAIT;
+            Tmr_TxYmodem.enable();
+        } else {
+            // The file is used up: EOT goes out at the next tick.
+            TxState = TX_EOT;
+            Tmr_TxYmodem.enable();
+        }
+        break;
+    case TX_DATA_RESEND:
+        Tmr_TxYmodem.disable();
+        TxYmodem_SendPacket();
+        TxState = TX_DATA_WAIT;
+        Tmr_TxYmodem.enable();
+        break;
+    case TX_EOT:
+        Tmr_TxYmodem.disable();
+        TxYmodem_SendEOT();
+        TxState = TX_EOT_WAIT;
+        Tmr_TxYmodem.enable();
+        break;
+    case TX_END:
+        Tmr_TxYmodem.disable();
+        TxYmodem_BuildEnd();
+        TxState = TX_END_WAIT;
+        Tmr_TxYmodem.enable();
+        break;
+    case TX_END_RESEND:
+        Tmr_TxYmodem.disable();
+        TxYmodem_SendPacket();
+        TxState = TX_END_WAIT;
+        Tmr_TxYmodem.enable();
+        break;
+    case TX_CANCELLED:
+        Tmr_TxYmodem.disable();
+        TxState = TX_DONE;
+        host.Set_StatusFinished();
+        Tmr_TxYmodem.enable();
+        break;
+    default:
+        break; // listening states and TX_DONE wait for bytes
+    }
+}
+
+bool Module_TxYmodem::TxYmodem_BuildHeader(const QString& path) {
+    crc.CRC_InitTable();
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        cancelTransfer(kFileMissing);
+        return false;
+    }
+    if (info.size() > std::numeric_limits<std::int32_t>::max()) {
+        cancelTransfer(kFileTooLarge);
+        return false;
+    }
+    TxFileSize = std::int32_t(info.size());
+    const QByteArray text = headerText(host.upgradeFileLabel(), TxFileSize);
+    if (text.size() > qsizetype(TxData.size())) {
+        cancelTransfer(kNameTooLong);
+        return false;
+    }
+
+    display.Show_TxStart();
+    display.Show_SizeTotal(TxFileSize);
+
+    const bool longForm = text.size() > qsizetype(TxHeaderData.size());
+    std::span<std::uint8_t> area = longForm ? std::span<std::uint8_t>(TxData) : std::span<std::uint8_t>(TxHeaderData);
+    TxPacket[0] = longForm ? STX : SOH;
+    TxBlockNo = 0;
+    TxPacket[1] = TxBlockNo;
+    TxPacket[2] = std::uint8_t(255 - TxBlockNo);
+    for (std::size_t i = 0; i < area.size(); ++i) {
+        area[i] = i < std::size_t(text.size()) ? std::uint8_t(text[qsizetype(i)]) : 0;
+        TxPacket[i + 3] = area[i];
+    }
+    TxCrc = crc.CRC_Calc(area);
+    const std::size_t crcAt = area.size() + 3;
+    TxPacket[crcAt] = std::uint8_t(TxCrc >> 8);
+    TxPacket[crcAt + 1] = std::uint8_t(TxCrc & 0xFF);
+    TxLastIndex = longForm ? kLongLastIndex : kShortLastIndex;
+    TxYmodem_SendPacket();
+    return true;
+}
+
+bool Module_TxYmodem::TxYmodem_BuildData(const QString& path) {
+    if (!TxFileOpen) {
+        TxFile.close();
+        TxFile.setFileName(path);
+        if (!TxFile.open(QIODevice::ReadOnly)) {
+            cancelTransfer(kFileUnreadable);
+            return false;
+        }
+        TxFileOpen = true;
+    }
+
+    // Read the block's share of the file before anything is shown or sent: a file that yields less than
+    // block 0 announced is never padded out and passed off as the real thing.
+    const qint64 wanted = std::min<qint64>(qint64(TxData.size()), qint64(TxFileSize) - TxCount);
+    const qint64 got = TxFile.read(reinterpret_cast<char*>(TxData.data()), wanted);
+    if (got != wanted) {
+        cancelTransfer(got < 0 ? kFileUnreadable : kFileShrank);
+        return false;
+    }
+    std::fill(TxData.begin() + wanted, TxData.end(), std::uint8_t(0));
+
+    TxPacket[0] = STX;
+    ++TxBlockNo; // wraps from 255 to 0
+    TxPacket[1] = TxBlockNo;
+    TxPacket[2] = std::uint8_t(255 - TxBlockNo);
+    display.Show_PacketNo(TxBlockNo);
+    TxCount += std::int32_t(wanted);
+    std::copy(TxData.begin(), TxData.end(), TxPacket.begin() + 3);
+    display.Show_SizeTx(TxCount);
+
+    TxCrc = crc.CRC_Calc(TxData);
+    TxPacket[1027] = std::uint8_t(TxCrc >> 8);
+    TxPacket[1028] = std::uint8_t(TxCrc & 0xFF);
+    if (TxCount == TxFileSize && TxFileOpen)
+        closeFile();
+    TxLastIndex = kLongLastIndex;
+    TxYmodem_SendPacket();
+    return true;
+}
+
+void Module_TxYmodem::TxYmodem_SendPacket() {
+    if (!link.PortOpen())
+        return;
+    for (std::int16_t i = 0; i <= TxLastIndex; ++i)
+        link.writeByte(TxPacket[std::size_t(i)]);
+}
+
+void Module_TxYmodem::TxYmodem_SendEOT() {
+    if (link.PortOpen())
+        link.writeByte(EOT);
+}
+
+void Module_TxYmodem::TxYmodem_BuildEnd() {
+    TxPacket[0] = SOH;
+    TxPacket[1] = 0x00;
+    TxPacket[2] = 0xFF;
+    std::fill(TxPacket.begin() + 3, TxPacket.begin() + 131, std::uint8_t(0));
+    // The CRC of 128 zero bytes is 0: no need to compute it.
+    TxPacket[131] = 0x00;
+    TxPacket[132] = 0x00;
+    TxLastIndex = kShortLastIndex;
+    TxYmodem_SendPacket();
+}
+
+void Module_TxYmodem::TxYmodem_ClearCount() {
+    TxCount = 0;
+    // The data phase reads from the start of the file again; a handle still open from an earlier data
+    // phase (the status poll can restart the exchange) is closed rather than left behind.
+    closeFile();
+}
+
+void Module_TxYmodem::closeFile() {
+    TxFile.close();
+    TxFileOpen = false;
+}
+
+void Module_TxYmodem::cancelTransfer(const QString& reason) {
+    if (link.PortOpen())
+        for (int i = 0; i < kCancelLength; ++i)
+            link.writeByte(CAN);
+    closeFile();
+    display.Show_TxFailed(reason);
+    TxState = TX_DONE;
+    host.Set_StatusFinished();
+}

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "ymodem/Module_CRC_CCITT.h"
 #include "ymodem/SenderSeams.h"
 #include "ymodem/TxStates.h"
 
+#include <QFile>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
 
-// The YMODEM sender. For now only the entry points the upgrade flow calls: the transfer itself is not
-// built yet, so received bytes and ticks change nothing.
+// The YMODEM sender: builds block 0, the 1024-byte data blocks, EOT and the closing empty block 0 from the
+// upgrade file, and runs the exchange. A received byte only decides what comes next; every write happens
+// in a tick of Tmr_TxYmodem, at most one packet or EOT per tick.
 class Module_TxYmodem {
 public:
     Module_TxYmodem(ByteLink& link, TxTimer& Tmr_TxYmodem, ProgressDisplay& display, TransferHost& host);
@@ -16,12 +21,40 @@ public:
     void TxYmodem_RxByte(std::uint8_t b);
     void TxYmodem_Tick(const QString& path);
 
+    // What a received byte does in a listening state, given the byte before it; nothing for no change.
+    static std::optional<std::int16_t> transitionOnByte(std::int16_t state, std::uint8_t b, std::uint8_t previous);
+
+    // Packet assembly. The builders return false when the transfer had to be given up instead (the file
+    // cannot be sent as block 0 announced it); the sender has then cancelled it on the line and ended the run.
+    bool TxYmodem_BuildHeader(const QString& path);
+    bool TxYmodem_BuildData(const QString& path);
+    void TxYmodem_SendPacket();
+    void TxYmodem_SendEOT();
+    void TxYmodem_BuildEnd();
+    void TxYmodem_ClearCount();
+
     std::int16_t TxState = TX_WAITSTART;
     std::uint8_t TxRxBackup = 255;
 
+    std::array<std::uint8_t, 1029> TxPacket{};
+    std::int16_t TxLastIndex = 0;
+    std::array<std::uint8_t, 128> TxHeaderData{};
+    std::array<std::uint8_t, 1024> TxData{};
+    std::int32_t TxCrc = 0;
+    std::uint8_t TxBlockNo = 0;
+    std::int32_t TxFileSize = 0;
+    std::int32_t TxCount = 0;
+    bool TxFileOpen = false;
+
+    Module_CRC_CCITT crc;
+
 private:
+    void cancelTransfer(const QString& reason);
+    void closeFile();
+
     ByteLink& link;
     TxTimer& Tmr_TxYmodem;
     ProgressDisplay& display;
     TransferHost& host;
+    QFile TxFile;
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+// Blocks as the YMODEM layout tables describe them, built here independently of the sender's code: a
+// header byte, the block number and its complement, the data area, and a bitwise CRC-16/XMODEM over the
+// data area alone, high byte first.
+
+#include <QByteArray>
+#include <cstdint>
+
+inline quint16 bitwiseCrc16(const QByteArray& data) {
+    quint16 crc = 0;
+    for (char c : data) {
+        crc ^= quint16(quint8(c)) << 8;
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return crc;
+}
+
+// area must already be 128 (SOH) or 1024 (STX) bytes long.
+inline QByteArray layoutBlock(std::uint8_t number, const QByteArray& area) {
+    QByteArray block;
+    block.append(area.size() == 128 ? '\x01' : '\x02');
+    block.append(char(number));
+    block.append(char(255 - number));
+    block.append(area);
+    const quint16 crc = bitwiseCrc16(area);
+    block.append(char(crc >> 8));
+    block.append(char(crc & 0xFF));
+    return block;
+}
+
+inline QByteArray padded(const QByteArray& content, int size) {
+    return content + QByteArray(size - content.size(), '\0');
+}
+
+inline QByteArray headerBlock(const QByteArray& name, qint64 fileSize) {
+    const QByteArray text = name + '\0' + QByteArray::number(fileSize);
+    return layoutBlock(0, padded(text, text.size() <= 128 ? 128 : 1024));
+}
+
+inline QByteArray dataBlock(std::uint8_t number, const QByteArray& fileBytes) {
+    return layoutBlock(number, padded(fileBytes, 1024));
+}
+
+inline QByteArray closingBlock() { return QByteArray::fromHex("0100FF") + QByteArray(130, '\0'); }
+
+// Deterministic file content in which every block differs from its neighbours.
+inline QByteArray patternBytes(qint64 size) {
+    QByteArray data(size, Qt::Uninitialized);
+    quint32 x = 0x12345678u;
+    for (qint64 i = 0; i < size; ++i) {
+        x = x * 1664525u + 1013904223u;
+        data[i] = char(x >> 24);
+    }
+    return data;
+}

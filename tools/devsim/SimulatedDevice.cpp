@@ -1,0 +1,231 @@
+#include "SimulatedDevice.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kBanner = QByteArrayLiteral("\r\nVelmora simulated device, boot loader 2.4\r\n");
+const QByteArray kUpgradeReady = QByteArrayLiteral("\r\nUpgrade mode ready.\r\n"
+                                                   "Press 1 to download a new image, 2 to exit.\r\n");
+const QByteArray kLeftUpgradeMode = QByteArrayLiteral("\r\nLeaving upgrade mode.\r\n");
+// rb is started after the tool's sender is surely armed for the start signal; its own first "C" completes it.
+constexpr int kArmingDelayMs = 700;
+
+} // namespace
+
+SimulatedDevice::SimulatedDevice(int lineFd, Options opts, QObject* parent)
+    : QObject(parent), fd(lineFd), options(std::move(opts)),
+      notifier(new QSocketNotifier(lineFd, QSocketNotifier::Read, this)) {
+    connect(notifier, &QSocketNotifier::activated, this, &SimulatedDevice::onReadable);
+    connect(&pollTimer, &QTimer::timeout, this, &SimulatedDevice::onPoll);
+    if (options.outputDir.isEmpty())
+        options.outputDir = QDir::currentPath();
+}
+
+SimulatedDevice::~SimulatedDevice() {
+    if (rb) {
+        rb->kill();
+        rb->waitForFinished(2000);
+    }
+}
+
+void SimulatedDevice::start() { send(kBanner); }
+
+void SimulatedDevice::send(const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return;
+    }
+}
+
+void SimulatedDevice::onReadable() {
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n <= 0)
+        return;
+    const QByteArray bytes(buffer, n);
+    if (mode == Mode::Receiving) {
+        if (!headerSeen) {
+            headerSeen = true;
+            clock.start();
+            pollTimer.stop();
+            emit headerReceived();
+        }
+        send(ymodem->feed(bytes));
+        if (ymodem->ended())
+            finishOwnTransfer();
+        return;
+    }
+    if (mode == Mode::RbStarting)
+        return; // nothing is due from the tool until its sender has its start signal
+    handleCommandBytes(bytes);
+}
+
+void SimulatedDevice::handleCommandBytes(const QByteArray& bytes) {
+    for (char c : bytes) {
+        if (mode == Mode::Upgrade && (c == '1' || c == '2')) {
+            line.clear();
+            if (c == '1') {
+                startReceiving();
+                return;
+            }
+            mode = Mode::Command;
+            send(kLeftUpgradeMode);
+            continue;
+        }
+        if (c == '\r') {
+            if (line == "upgrade") {
+                mode = Mode::Upgrade;
+                send(kUpgradeReady);
+            }
+            line.clear();
+        } else if (c != '\n') {
+            line.append(c);
+            if (line.size() > 256)
+                line.clear();
+        }
+    }
+}
+
+void SimulatedDevice::startReceiving() {
+    ymodem = std::make_unique<YmodemReceiver>(options.faults);
+    headerSeen = false;
+    summary = {};
+    if (options.useRb) {
+        mode = Mode::RbStarting;
+        rbPollsLeft = 3;
+    } else {
+        mode = Mode::Receiving;
+    }
+    onPoll();
+    pollTimer.start(options.pollIntervalMs);
+}
+
+void SimulatedDevice::onPoll() {
+    if (mode == Mode::Receiving) {
+        send(ymodem->poll());
+        return;
+    }
+    if (mode != Mode::RbStarting)
+        return;
+    // Two polls make the tool start its transfer; a third, once its sender is armed, leaves it one "C" short
+    // of sending block 0, and rb's own first poll completes the pair.
+    if (rbPollsLeft == 0) {
+        pollTimer.stop();
+        startRb();
+        return;
+    }
+    send(QByteArray("C"));
+    --rbPollsLeft;
+    if (rbPollsLeft == 1)
+        pollTimer.start(std::max(options.pollIntervalMs, kArmingDelayMs));
+    else if (rbPollsLeft == 0)
+        pollTimer.start(0);
+}
+
+void SimulatedDevice::finishOwnTransfer() {
+    Summary s;
+    s.milliseconds = clock.isValid() ? clock.elapsed() : 0;
+    s.name = ymodem->fileName();
+    s.size = ymodem->announcedSize();
+    s.blocks = ymodem->dataBlocks();
+    s.naks = ymodem->naksSent();
+    s.violations = ymodem->violations();
+    switch (ymodem->phase()) {
+    case YmodemReceiver::Phase::Done:
+        s.complete = true;
+        s.outcome = QStringLiteral("complete");
+        break;
+    case YmodemReceiver::Phase::SenderCancelled:
+        s.outcome = QStringLiteral("cancelled by the sender");
+        break;
+    default:
+        s.outcome = QStringLiteral("cancelled by the device");
+        break;
+    }
+    if (s.complete) {
+        s.sha256 = QCryptographicHash::hash(ymodem->file(), QCryptographicHash::Sha256).toHex();
+        // The name comes from the other side of the line: only its last part names a file, and only here.
+        const QString bare = QFileInfo(s.name).fileName();
+        s.savedPath = QDir(options.outputDir).filePath(bare.isEmpty() ? QStringLiteral("unnamed.bin") : bare);
+        QFile out(s.savedPath);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(ymodem->file());
+    }
+    endTransfer(s);
+}
+
+void SimulatedDevice::startRb() {
+    mode = Mode::RbRunning;
+    notifier->setEnabled(false);
+    clock.start();
+    rb = new QProcess(this);
+    rb->setWorkingDirectory(options.outputDir);
+    rb->setProcessChannelMode(QProcess::SeparateChannels);
+    const int line = fd;
+    rb->setChildProcessModifier([line] {
+        ::dup2(line, STDIN_FILENO);
+        ::dup2(line, STDOUT_FILENO);
+    });
+    connect(rb, &QProcess::finished, this, &SimulatedDevice::onRbFinished);
+    rb->start(options.rbProgram, {QStringLiteral("--ymodem"), QStringLiteral("--binary"), QStringLiteral("--overwrite"),
+                                       QStringLiteral("--keep-uppercase")});
+}
+
+void SimulatedDevice::onRbFinished(int exitCode, QProcess::ExitStatus status) {
+    Summary s;
+    s.milliseconds = clock.elapsed();
+    const QString log = QString::fromLocal8Bit(rb->readAllStandardError());
+    rb->deleteLater();
+    rb = nullptr;
+    notifier->setEnabled(true);
+    s.complete = status == QProcess::NormalExit && exitCode == 0;
+    s.outcome = s.complete ? QStringLiteral("complete (rb)") : QStringLiteral("rb failed: ") + log.trimmed();
+    const QFileInfoList files = QDir(options.outputDir).entryInfoList(QDir::Files, QDir::Time);
+    if (s.complete && !files.isEmpty()) {
+        QFile in(files.first().filePath());
+        if (in.open(QIODevice::ReadOnly)) {
+            const QByteArray data = in.readAll();
+            s.name = files.first().fileName();
+            s.size = data.size();
+            s.sha256 = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+            s.blocks = int((data.size() + 1023) / 1024);
+            s.savedPath = files.first().filePath();
+        }
+    }
+    endTransfer(s);
+}
+
+void SimulatedDevice::endTransfer(Summary s) {
+    pollTimer.stop();
+    mode = Mode::Command;
+    summary = std::move(s);
+    ++endedCount;
+    emit transferEnded(summary);
+}
+
+QString SimulatedDevice::summaryText(const Summary& s) {
+    QString text = QStringLiteral("transfer %1: name %2, size %3, sha256 %4, blocks %5, NAKs sent %6, %7 ms")
+                       .arg(s.outcome, s.name.isEmpty() ? QStringLiteral("-") : s.name)
+                       .arg(s.size)
+                       .arg(s.sha256.isEmpty() ? QByteArray("-") : s.sha256)
+                       .arg(s.blocks)
+                       .arg(s.naks)
+                       .arg(s.milliseconds);
+    if (!s.savedPath.isEmpty())
+        text += QStringLiteral(", saved as %1").arg(s.savedPath);
+    for (const QString& v : s.violations)
+        text += QStringLiteral("\n  protocol violation: ") + v;
+    return text;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "YmodemReceiver.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+class QSocketNotifier;
+
+// A device with an upgrade boot loader, played on the controlling side of a serial line (a pseudo-terminal).
+// It prints a banner; "upgrade" CR makes it answer that it is ready; then "1" receives a file with YMODEM
+// (polling "C") and "2" leaves upgrade mode. Everything else is ignored and not echoed.
+class SimulatedDevice : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        int pollIntervalMs = 1000;
+        YmodemReceiver::Faults faults;
+        bool useRb = false;            // hand the line to lrzsz's rb --ymodem instead of our own receiver
+        QString rbProgram = QStringLiteral("rb");
+        QString outputDir;             // where received files are written
+    };
+
+    struct Summary {
+        QString name;
+        qint64 size = -1;
+        QByteArray sha256;
+        int blocks = 0;
+        int naks = 0;
+        qint64 milliseconds = 0;
+        bool complete = false;
+        QString outcome;               // "complete", "cancelled by the sender", ...
+        QString savedPath;
+        QStringList violations;
+    };
+
+    SimulatedDevice(int lineFd, Options options, QObject* parent = nullptr);
+    ~SimulatedDevice() override;
+
+    void start();
+    // Writes bytes to the line as the device.
+    void send(const QByteArray& bytes);
+
+    const YmodemReceiver* receiver() const { return ymodem.get(); }
+    const Summary& lastSummary() const { return summary; }
+    int transfersEnded() const { return endedCount; }
+
+    static QString summaryText(const Summary& s);
+
+signals:
+    void headerReceived();
+    void transferEnded(const SimulatedDevice::Summary& summary);
+
+private:
+    enum class Mode { Command, Upgrade, Receiving, RbStarting, RbRunning };
+
+    void onReadable();
+    void handleCommandBytes(const QByteArray& bytes);
+    void startReceiving();
+    void onPoll();
+    void finishOwnTransfer();
+    void startRb();
+    void onRbFinished(int exitCode, QProcess::ExitStatus status);
+    void endTransfer(Summary s);
+
+    int fd;
+    Options options;
+    Mode mode = Mode::Command;
+    QSocketNotifier* notifier;
+    QTimer pollTimer;
+    QByteArray line;
+    std::unique_ptr<YmodemReceiver> ymodem;
+    QElapsedTimer clock;
+    bool headerSeen = false;
+    int rbPollsLeft = 0;
+    QProcess* rb = nullptr;
+    Summary summary;
+    int endedCount = 0;
+};
