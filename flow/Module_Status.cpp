@@ -43,8 +43,10 @@ void Module_Status::Chk_Status() {
         return;
     Apply_Status();
     if (Status == ST_TRANSFER) {
+        // Every run's reset has left the sender waiting for its start signal. A receiver that polls fast
+        // may already have started the exchange before this poll came round; putting the sender back to
+        // the start then would strand the transfer, so its state is left as it is.
         Tmr_TxYmodem.enable();
-        sender.TxState = TX_WAITSTART;
     } else {
         Tmr_TxYmodem.disable();
     }

@@ -95,10 +95,10 @@ private slots:
     void transferArmsSenderAndLeavingStopsTimer() {
         Rig r;
         r.status.Set_Status(ST_TRANSFER);
-        r.sender.TxState = TX_DATA_WAIT; // bytes may have moved it before the poll
+        r.sender.TxState = TX_DATA_WAIT; // a fast receiver has started the exchange before the poll
         r.status.Chk_Status();
         QVERIFY(r.timer.enabled);
-        QCOMPARE(r.sender.TxState, std::int16_t(TX_WAITSTART));
+        QCOMPARE(r.sender.TxState, std::int16_t(TX_DATA_WAIT)); // and it goes on from there
 
         r.status.Set_StatusFinished();
         QCOMPARE(r.status.Get_Status(), std::int16_t(ST_FINISHED));

@@ -63,7 +63,12 @@ void giveBorder(QLabel* label) {
 frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endProgramHook)
     : ownPrompts(injectedPrompts ? nullptr : std::make_unique<WidgetPrompts>(this)),
       prompts(injectedPrompts ? *injectedPrompts : *ownPrompts), endProgram(std::move(endProgramHook)),
-      Tmr_TxYmodem(10), progress(this, [this] { CmdRestart->setFocus(); }),
+      Tmr_TxYmodem(10), progress(this,
+               [this] {
+                   // The focus moves across windows: the main window becomes the active one again.
+                   activateWindow();
+                   CmdRestart->setFocus();
+               }),
       sender(Comm1, Tmr_TxYmodem, progress, *this), status(*this, Tmr_TxYmodem, sender),
       upgradeFlow(*this, prompts, Comm1, status, sender), receive(status, log, [this] { progress.Show(); }) {
     loadImageResources();

@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +35,7 @@ SimulatedDevice::~SimulatedDevice() {
         rb->kill();
         rb->waitForFinished(2000);
     }
+    closeRbSocket();
 }
 
 void SimulatedDevice::start() { send(kBanner); }
@@ -65,6 +67,18 @@ void SimulatedDevice::onReadable() {
         send(ymodem->feed(bytes));
         if (ymodem->ended())
             finishOwnTransfer();
+        return;
+    }
+    if (mode == Mode::RbRunning) {
+        const char* p = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t w = ::write(rbSocket, p, size_t(left));
+            if (w <= 0)
+                break;
+            p += w;
+            left -= w;
+        }
         return;
     }
     if (mode == Mode::RbStarting)
@@ -167,20 +181,53 @@ void SimulatedDevice::finishOwnTransfer() {
 }
 
 void SimulatedDevice::startRb() {
+    // rb does not get the line itself: on its way out it flushes its terminal, which on a pseudo-terminal
+    // throws away its own last ACK before the tool has read it. A socket pair in between carries every byte
+    // and ignores terminal calls; the device relays between it and the line.
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
+        Summary s;
+        s.outcome = QStringLiteral("rb failed: no socket pair");
+        endTransfer(s);
+        return;
+    }
+    rbSocket = pair[0];
+    const int rbEnd = pair[1];
+    rbNotifier = new QSocketNotifier(rbSocket, QSocketNotifier::Read, this);
+    connect(rbNotifier, &QSocketNotifier::activated, this, &SimulatedDevice::onRbOutput);
+
     mode = Mode::RbRunning;
-    notifier->setEnabled(false);
     clock.start();
     rb = new QProcess(this);
     rb->setWorkingDirectory(options.outputDir);
-    rb->setProcessChannelMode(QProcess::SeparateChannels);
-    const int line = fd;
-    rb->setChildProcessModifier([line] {
-        ::dup2(line, STDIN_FILENO);
-        ::dup2(line, STDOUT_FILENO);
+    rb->setChildProcessModifier([rbEnd] {
+        ::dup2(rbEnd, STDIN_FILENO);
+        ::dup2(rbEnd, STDOUT_FILENO);
     });
     connect(rb, &QProcess::finished, this, &SimulatedDevice::onRbFinished);
     rb->start(options.rbProgram, {QStringLiteral("--ymodem"), QStringLiteral("--binary"), QStringLiteral("--overwrite"),
-                                       QStringLiteral("--keep-uppercase")});
+                                  QStringLiteral("--keep-uppercase")});
+    ::close(rbEnd);
+}
+
+void SimulatedDevice::onRbOutput() {
+    char buffer[4096];
+    const ssize_t n = ::read(rbSocket, buffer, sizeof buffer);
+    if (n > 0)
+        send(QByteArray(buffer, n));
+    else
+        rbNotifier->setEnabled(false);
+}
+
+void SimulatedDevice::closeRbSocket() {
+    if (rbNotifier) {
+        onRbOutput(); // whatever rb wrote last still goes to the line
+        delete rbNotifier;
+        rbNotifier = nullptr;
+    }
+    if (rbSocket >= 0)
+        ::close(rbSocket);
+    rbSocket = -1;
 }
 
 void SimulatedDevice::onRbFinished(int exitCode, QProcess::ExitStatus status) {
@@ -189,7 +236,7 @@ void SimulatedDevice::onRbFinished(int exitCode, QProcess::ExitStatus status) {
     const QString log = QString::fromLocal8Bit(rb->readAllStandardError());
     rb->deleteLater();
     rb = nullptr;
-    notifier->setEnabled(true);
+    closeRbSocket();
     s.complete = status == QProcess::NormalExit && exitCode == 0;
     s.outcome = s.complete ? QStringLiteral("complete (rb)") : QStringLiteral("rb failed: ") + log.trimmed();
     const QFileInfoList files = QDir(options.outputDir).entryInfoList(QDir::Files, QDir::Time);

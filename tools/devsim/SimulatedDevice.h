@@ -65,7 +65,9 @@ private:
     void onPoll();
     void finishOwnTransfer();
     void startRb();
+    void onRbOutput();
     void onRbFinished(int exitCode, QProcess::ExitStatus status);
+    void closeRbSocket();
     void endTransfer(Summary s);
 
     int fd;
@@ -79,6 +81,8 @@ private:
     bool headerSeen = false;
     int rbPollsLeft = 0;
     QProcess* rb = nullptr;
+    int rbSocket = -1;
+    QSocketNotifier* rbNotifier = nullptr;
     Summary summary;
     int endedCount = 0;
 };
