@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,8 +25,17 @@ constexpr int kArmingDelayMs = 700;
 
 SimulatedDevice::SimulatedDevice(int lineFd, Options opts, QObject* parent)
     : QObject(parent), fd(lineFd), options(std::move(opts)),
-      notifier(new QSocketNotifier(lineFd, QSocketNotifier::Read, this)) {
+      notifier(new QSocketNotifier(lineFd, QSocketNotifier::Read, this)),
+      writeNotifier(new QSocketNotifier(lineFd, QSocketNotifier::Write, this)), toTool(options.baud),
+      fromTool(options.baud) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     connect(notifier, &QSocketNotifier::activated, this, &SimulatedDevice::onReadable);
+    writeNotifier->setEnabled(false);
+    connect(writeNotifier, &QSocketNotifier::activated, this, &SimulatedDevice::onWritable);
+    lineClock.start();
+    paceTimer.setSingleShot(true);
+    paceTimer.setTimerType(Qt::PreciseTimer);
+    connect(&paceTimer, &QTimer::timeout, this, &SimulatedDevice::onPaceTimer);
     connect(&pollTimer, &QTimer::timeout, this, &SimulatedDevice::onPoll);
     if (options.outputDir.isEmpty())
         options.outputDir = QDir::currentPath();
@@ -41,14 +52,57 @@ SimulatedDevice::~SimulatedDevice() {
 void SimulatedDevice::start() { send(kBanner); }
 
 void SimulatedDevice::send(const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0)
-            done += n;
-        else if (n < 0 && errno != EAGAIN && errno != EINTR)
-            return;
+    if (bytes.isEmpty())
+        return;
+    if (!toTool.paces()) {
+        writeToLine(bytes);
+        return;
     }
+    toTool.push(bytes, lineClock.nsecsElapsed());
+    schedulePacing();
+}
+
+void SimulatedDevice::writeToLine(const QByteArray& bytes) {
+    unwritten += bytes;
+    onWritable();
+}
+
+void SimulatedDevice::onWritable() {
+    while (!unwritten.isEmpty()) {
+        const ssize_t n = ::write(fd, unwritten.constData(), size_t(unwritten.size()));
+        if (n > 0) {
+            unwritten.remove(0, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break; // the line is full (or gone): wait until there is room
+    }
+    writeNotifier->setEnabled(!unwritten.isEmpty());
+}
+
+void SimulatedDevice::schedulePacing() {
+    const qint64 now = lineClock.nsecsElapsed();
+    qint64 next = -1;
+    for (qint64 due : {toTool.nextDueNs(), fromTool.nextDueNs()})
+        if (due >= 0 && (next < 0 || due < next))
+            next = due;
+    if (next < 0)
+        return;
+    const int waitMs = int(std::max<qint64>(0, (next - now + 999999) / 1000000));
+    if (!paceTimer.isActive() || paceTimer.remainingTime() > waitMs)
+        paceTimer.start(waitMs);
+}
+
+void SimulatedDevice::onPaceTimer() {
+    const qint64 now = lineClock.nsecsElapsed();
+    const QByteArray out = toTool.takeDue(now);
+    if (!out.isEmpty())
+        writeToLine(out);
+    const QByteArray in = fromTool.takeDue(now);
+    if (!in.isEmpty())
+        handleIncoming(in);
+    schedulePacing();
 }
 
 void SimulatedDevice::onReadable() {
@@ -57,6 +111,15 @@ void SimulatedDevice::onReadable() {
     if (n <= 0)
         return;
     const QByteArray bytes(buffer, n);
+    if (!fromTool.paces()) {
+        handleIncoming(bytes);
+        return;
+    }
+    fromTool.push(bytes, lineClock.nsecsElapsed());
+    schedulePacing();
+}
+
+void SimulatedDevice::handleIncoming(const QByteArray& bytes) {
     if (mode == Mode::Receiving) {
         if (!headerSeen) {
             headerSeen = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LinePacer.h"
 #include "YmodemReceiver.h"
 
 #include <QByteArray>
@@ -20,6 +21,7 @@ class SimulatedDevice : public QObject {
 public:
     struct Options {
         int pollIntervalMs = 1000;
+        int baud = 0;                  // pace both directions to this line speed; 0 for none
         YmodemReceiver::Faults faults;
         bool useRb = false;            // hand the line to lrzsz's rb --ymodem instead of our own receiver
         QString rbProgram = QStringLiteral("rb");
@@ -60,6 +62,11 @@ private:
     enum class Mode { Command, Upgrade, Receiving, RbStarting, RbRunning };
 
     void onReadable();
+    void onWritable();
+    void onPaceTimer();
+    void schedulePacing();
+    void writeToLine(const QByteArray& bytes);
+    void handleIncoming(const QByteArray& bytes);
     void handleCommandBytes(const QByteArray& bytes);
     void startReceiving();
     void onPoll();
@@ -74,6 +81,12 @@ private:
     Options options;
     Mode mode = Mode::Command;
     QSocketNotifier* notifier;
+    QSocketNotifier* writeNotifier;
+    QByteArray unwritten;             // accepted for the line, waiting for room in it
+    LinePacer toTool;
+    LinePacer fromTool;
+    QElapsedTimer lineClock;
+    QTimer paceTimer;
     QTimer pollTimer;
     QByteArray line;
     std::unique_ptr<YmodemReceiver> ymodem;

@@ -1,0 +1,154 @@
+// devsim: a simulated device on a pseudo-terminal, mapped as ComN for Velmora.
+
+#include "SimulatedDevice.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &c, 1);
+}
+
+QTextStream& out() {
+    static QTextStream s(stdout);
+    return s;
+}
+
+[[noreturn]] void fail(int code, const QString& message) {
+    QTextStream(stderr) << "devsim: " << message << Qt::endl;
+    std::exit(code);
+}
+
+int intOption(const QCommandLineParser& p, const QString& name, int min, int max, int fallback) {
+    if (!p.isSet(name))
+        return fallback;
+    bool ok = false;
+    const int v = p.value(name).toInt(&ok);
+    if (!ok || v < min || v > max)
+        fail(2, QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\"").arg(name).arg(min).arg(max).arg(p.value(name)));
+    return v;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("devsim"));
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "A simulated device for Velmora. It opens a pseudo-terminal, links it as comN in the velmora folder of\n"
+        "the given configuration directory, and plays the device: a banner, \"upgrade\" CR, then \"1\" to\n"
+        "receive a file with YMODEM or \"2\" to leave upgrade mode."));
+    p.addHelpOption();
+    p.addOptions({
+        {"config-dir", "Configuration directory whose velmora/comN entry is created (required).", "dir"},
+        {"com", "Port number N of the entry comN, 1 to 8 (default 1).", "n"},
+        {"output", "Folder for received files (default: the current folder).", "dir"},
+        {"poll-ms", "Interval of the receiver's \"C\" polls in ms (default 1000).", "ms"},
+        {"receiver", "own (default) or rb: hand the line to lrzsz's rb --ymodem.", "which"},
+        {"baud", "Pace both directions to an 8N1 line at this speed, e.g. 115200 (default: no pacing).", "rate"},
+        {"nak-block", "NAK data block k (1 = first) ...", "k"},
+        {"nak-times", "... this many times (default 1).", "n"},
+        {"cancel-after", "Answer data block k with CAN CAN (0: block 0).", "k"},
+        {"silent-after", "Stop answering once data block k has come (0: block 0).", "k"},
+        {"garbage", "Bytes, in hexadecimal, sent before every answer, e.g. 7e00ff.", "hex"},
+        {"once", "Exit after the first transfer: 0 when it completed, 3 when not."},
+    });
+    if (!p.parse(app.arguments()))
+        fail(2, p.errorText());
+    if (p.isSet("help"))
+        p.showHelp(0);
+    if (!p.positionalArguments().isEmpty())
+        fail(2, QStringLiteral("unexpected argument \"%1\"").arg(p.positionalArguments().first()));
+    if (!p.isSet("config-dir"))
+        fail(2, QStringLiteral("--config-dir is required (the folder Velmora reads as XDG_CONFIG_HOME)"));
+
+    SimulatedDevice::Options options;
+    const int com = intOption(p, "com", 1, 8, 1);
+    options.pollIntervalMs = intOption(p, "poll-ms", 10, 60000, 1000);
+    options.baud = intOption(p, "baud", 0, 4000000, 0);
+    options.outputDir = p.isSet("output") ? p.value("output") : QDir::currentPath();
+    const QString receiver = p.value("receiver");
+    if (!receiver.isEmpty() && receiver != "own" && receiver != "rb")
+        fail(2, QStringLiteral("--receiver is own or rb, not \"%1\"").arg(receiver));
+    options.useRb = receiver == "rb";
+    options.faults.nakBlock = intOption(p, "nak-block", 1, 1 << 30, 0);
+    options.faults.nakTimes = intOption(p, "nak-times", 1, 1 << 30, options.faults.nakBlock ? 1 : 0);
+    options.faults.cancelAfterBlock = intOption(p, "cancel-after", 0, 1 << 30, -1);
+    options.faults.silentAfterBlock = intOption(p, "silent-after", 0, 1 << 30, -1);
+    if (p.isSet("garbage")) {
+        const QByteArray hex = p.value("garbage").toLatin1();
+        options.faults.garbage = QByteArray::fromHex(hex);
+        if (hex.size() % 2 || options.faults.garbage.toHex() != hex.toLower())
+            fail(2, QStringLiteral("--garbage takes hexadecimal bytes, not \"%1\"").arg(p.value("garbage")));
+    }
+    if (!QFileInfo(options.outputDir).isDir())
+        fail(2, QStringLiteral("output folder %1 does not exist").arg(options.outputDir));
+
+    const QString folder = QDir(p.value("config-dir")).filePath(QStringLiteral("velmora"));
+    if (!QDir().mkpath(folder))
+        fail(1, QStringLiteral("cannot create %1").arg(folder));
+    const QString entry = QDir(folder).filePath(QStringLiteral("com%1").arg(com));
+    if (QFileInfo(entry).exists() || QFileInfo(entry).isSymLink())
+        fail(1, QStringLiteral("%1 exists already; remove it or choose another --com").arg(entry));
+
+    int master = -1, slave = -1;
+    char name[256] = {};
+    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
+        fail(1, QStringLiteral("cannot open a pseudo-terminal"));
+    termios tio{};
+    ::tcgetattr(slave, &tio);
+    ::cfmakeraw(&tio);
+    ::tcsetattr(slave, TCSANOW, &tio);
+    // devsim keeps the terminal side open too, so the line stays up between the tool's connections.
+    const QString device = QString::fromLocal8Bit(name);
+    if (!QFile::link(device, entry))
+        fail(1, QStringLiteral("cannot create the link %1").arg(entry));
+
+    if (::pipe(signalPipe) != 0)
+        fail(1, QStringLiteral("cannot create a pipe"));
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGHUP, onSignal);
+    QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+
+    SimulatedDevice sim(master, options);
+    int exitCode = 0;
+    QObject::connect(&sim, &SimulatedDevice::transferEnded, &app, [&](const SimulatedDevice::Summary& s) {
+        out() << SimulatedDevice::summaryText(s) << Qt::endl;
+        if (p.isSet("once")) {
+            exitCode = s.complete ? 0 : 3;
+            QCoreApplication::quit();
+        }
+    });
+    out() << QStringLiteral("devsim: Com%1 is %2 (%3), receiver %4, %5")
+                 .arg(com)
+                 .arg(device, entry, options.useRb ? QStringLiteral("rb") : QStringLiteral("own"),
+                      options.baud ? QStringLiteral("paced at %1 baud").arg(options.baud) : QStringLiteral("not paced"))
+          << Qt::endl;
+    sim.start();
+    app.exec();
+
+    QFile::remove(entry);
+    ::close(master);
+    ::close(slave);
+    return exitCode;
+}
