@@ -23,6 +23,7 @@ PtyPair::PtyPair() {
     ::cfmakeraw(&tio);
     ::tcsetattr(slave, TCSANOW, &tio);
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    ::fcntl(slave, F_SETFL, ::fcntl(slave, F_GETFL) | O_NONBLOCK);
     path = QString::fromLocal8Bit(name);
 }
 
@@ -32,10 +33,12 @@ PtyPair::~PtyPair() {
         ::close(slave);
 }
 
-void PtyPair::write(const QByteArray& bytes) {
+namespace {
+
+void writeAll(int fd, const QByteArray& bytes) {
     qsizetype done = 0;
-    while (master >= 0 && done < bytes.size()) {
-        const ssize_t n = ::write(master, bytes.constData() + done, size_t(bytes.size() - done));
+    while (fd >= 0 && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n > 0)
             done += n;
         else if (n < 0 && errno != EAGAIN && errno != EINTR)
@@ -45,11 +48,11 @@ void PtyPair::write(const QByteArray& bytes) {
     }
 }
 
-QByteArray PtyPair::readAvailable() {
+QByteArray readWaiting(int fd) {
     QByteArray out;
     char buffer[4096];
-    while (master >= 0) {
-        const ssize_t n = ::read(master, buffer, sizeof buffer);
+    while (fd >= 0) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n <= 0)
             break;
         out.append(buffer, n);
@@ -57,16 +60,30 @@ QByteArray PtyPair::readAvailable() {
     return out;
 }
 
-QByteArray PtyPair::readAtLeast(int count, int timeoutMs) {
+QByteArray readAtLeastFrom(int fd, int count, int timeoutMs) {
     QByteArray out;
     (void)QTest::qWaitFor(
         [&] {
-            out += readAvailable();
+            out += readWaiting(fd);
             return out.size() >= count;
         },
         timeoutMs);
     return out;
 }
+
+} // namespace
+
+void PtyPair::write(const QByteArray& bytes) { writeAll(master, bytes); }
+
+QByteArray PtyPair::readAvailable() { return readWaiting(master); }
+
+QByteArray PtyPair::readAtLeast(int count, int timeoutMs) { return readAtLeastFrom(master, count, timeoutMs); }
+
+void PtyPair::writeTerminal(const QByteArray& bytes) { writeAll(slave, bytes); }
+
+QByteArray PtyPair::readTerminalAvailable() { return readWaiting(slave); }
+
+QByteArray PtyPair::readTerminalAtLeast(int count, int timeoutMs) { return readAtLeastFrom(slave, count, timeoutMs); }
 
 void PtyPair::closeMaster() {
     if (master >= 0)

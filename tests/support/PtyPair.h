@@ -24,6 +24,11 @@ public:
     // The device side hangs up.
     void closeMaster();
 
+    // The terminal side, for tests that play the tool themselves.
+    void writeTerminal(const QByteArray& bytes);
+    QByteArray readTerminalAvailable();
+    QByteArray readTerminalAtLeast(int count, int timeoutMs = 10000);
+
 private:
     int master = -1;
     int slave = -1;

@@ -143,10 +143,8 @@ QByteArray YmodemReceiver::handleData(std::uint8_t number, QByteArrayView data) 
     const std::uint8_t expected = std::uint8_t(blocksTaken + 1);
     if (number == std::uint8_t(blocksTaken) && blocksTaken > 0)
         return answer(QByteArray(1, ACK)); // our ACK was lost: take nothing twice
-    if (number != expected) {
-        violation(QStringLiteral("data block %1 where %2 was due").arg(number).arg(expected));
-        return nak(QStringLiteral("out-of-order block"));
-    }
+    if (number != expected)
+        return nak(QStringLiteral("data block %1 where %2 was due").arg(number).arg(expected));
     const int index = blocksTaken + 1;
     if (index == faults.nakBlock) {
         if (nakCountdown < 0)

@@ -1,0 +1,279 @@
+// The simulated device: its receiver's checks and answers, fault injection, commands, line pacing, and the
+// devsim command itself.
+
+#include "LinePacer.h"
+#include "SimulatedDevice.h"
+#include "YmodemReceiver.h"
+#include "support/BlockLayout.h"
+#include "support/PtyPair.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <csignal>
+
+namespace {
+
+const QByteArray ACK("\x06"), NAK("\x15"), CAN2("\x18\x18"), EOT("\x04"), ACKC("\x06" "C");
+
+// A whole batch for a file as a correct sender puts it on the line, one packet per element.
+QList<QByteArray> correctBatch(const QByteArray& name, const QByteArray& content) {
+    QList<QByteArray> packets{headerBlock(name, content.size())};
+    for (qsizetype at = 0, k = 1; at < content.size(); at += 1024, ++k)
+        packets << dataBlock(std::uint8_t(k), content.mid(at, 1024));
+    packets << EOT << EOT << closingBlock();
+    return packets;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(YmodemReceiver::Faults)
+
+class tst_devsim : public QObject {
+    Q_OBJECT
+private slots:
+    void pacer_data() {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<qint64>("atNs");
+        QTest::addColumn<int>("due");
+        const qint64 byteNs = 86806; // 10 bits at 115200 baud
+        QTest::newRow("nothing crossed yet") << 115200 << byteNs - 10 << 0;
+        QTest::newRow("first byte") << 115200 << byteNs << 1;
+        QTest::newRow("half") << 115200 << 500 * byteNs << 500;
+        QTest::newRow("all, a second later") << 115200 << qint64(1000000000) << 1000;
+        QTest::newRow("9600 baud, 100 ms") << 9600 << qint64(100000000) << 96;
+        QTest::newRow("unpaced") << 0 << qint64(0) << 1000;
+    }
+    void pacer() {
+        QFETCH(int, baud);
+        QFETCH(qint64, atNs);
+        QFETCH(int, due);
+        LinePacer pacer(baud);
+        pacer.push(QByteArray(1000, 'x'), 0);
+        QCOMPARE(pacer.takeDue(atNs).size(), due);
+    }
+
+    void pacerDoesNotSaveUpIdleTime() {
+        LinePacer pacer(115200);
+        pacer.push("ab", 0);
+        QCOMPARE(pacer.takeDue(1000000000), QByteArray("ab"));
+        pacer.push("cd", 2000000000); // an idle line gives no credit: one byte time per byte again
+        QCOMPARE(pacer.takeDue(2000000000 + 86806), QByteArray("c"));
+        QCOMPARE(pacer.nextDueNs(), qint64(std::ceil(2e9 + 2 * 1e10 / 115200)));
+        QCOMPARE(pacer.takeDue(2000000000 + 2 * 86806 + 1), QByteArray("d"));
+        QCOMPARE(pacer.nextDueNs(), -1);
+    }
+
+    void receiverAnswersACorrectSender() {
+        const QByteArray content = patternBytes(2500);
+        YmodemReceiver r;
+        QCOMPARE(r.poll(), QByteArray("C"));
+        QList<QByteArray> answers;
+        for (const QByteArray& packet : correctBatch("fw.bin", content))
+            answers << r.feed(packet);
+        QCOMPARE(answers, (QList<QByteArray>{ACKC, ACK, ACK, ACK, NAK, ACKC, ACK}));
+        QCOMPARE(r.phase(), YmodemReceiver::Phase::Done);
+        QCOMPARE(r.file(), content);
+        QCOMPARE(r.fileName(), QStringLiteral("fw.bin"));
+        QCOMPARE(r.dataBlocks(), 3);
+        QCOMPARE(r.violations(), QStringList());
+        QCOMPARE(r.poll(), QByteArray());
+    }
+
+    void receiverFindsFaults_data() {
+        QTest::addColumn<QList<QByteArray>>("packets");
+        QTest::addColumn<QByteArray>("lastAnswer");
+        QTest::addColumn<QString>("violation");
+        const QByteArray block0 = headerBlock("a.bin", 2000);
+        const QByteArray block1 = dataBlock(1, QByteArray(1024, 'a'));
+        QByteArray badCrc = block1;
+        badCrc[1027] = char(badCrc[1027] ^ 1);
+        QByteArray badComplement = block1;
+        badComplement[2] = 0;
+        QByteArray dirtyPadding = dataBlock(2, QByteArray(976, 'b') + QByteArray(48, '\x1a'));
+        const QByteArray longFormShortText = layoutBlock(0, padded(QByteArray(20, 'n') + '\0' + "5", 1024));
+        QTest::newRow("bad CRC") << QList{block0, badCrc} << NAK << "block 1 with a bad CRC";
+        QTest::newRow("bad complement") << QList{block0, badComplement} << NAK << "block number 1 with a wrong complement";
+        QTest::newRow("block skipped") << QList{block0, dataBlock(2, QByteArray(1024, 'a'))} << NAK
+                                       << "data block 2 where 1 was due";
+        QTest::newRow("0x1A padding") << QList{block0, block1, dirtyPadding} << ACK
+                                      << "data block 2 is not padded with zeros after the file's end";
+        QTest::newRow("long form for a short text") << QList{longFormShortText} << ACKC
+                                                    << "block 0 uses the long form for a 22-byte text";
+        QTest::newRow("stray byte") << QList{block0, QByteArray("\x7e")} << QByteArray()
+                                    << "stray byte 0x7e where a packet should start";
+        QTest::newRow("packet before the answer") << QList{block0 + block1} << ACKC + ACK
+                                                  << "the sender wrote again before the last packet was answered";
+        QTest::newRow("early EOT") << QList{block0, block1, EOT} << NAK << "EOT after 1024 of 2000 bytes";
+    }
+    void receiverFindsFaults() {
+        QFETCH(QList<QByteArray>, packets);
+        QFETCH(QByteArray, lastAnswer);
+        QFETCH(QString, violation);
+        YmodemReceiver r;
+        QByteArray answer;
+        for (const QByteArray& p : packets)
+            answer = r.feed(p);
+        QCOMPARE(answer, lastAnswer);
+        QCOMPARE(r.violations(), QStringList{violation});
+    }
+
+    void receiverTakesAResentBlockOnce() {
+        YmodemReceiver r;
+        r.feed(headerBlock("a.bin", 2048));
+        const QByteArray block1 = dataBlock(1, QByteArray(1024, 'a'));
+        QCOMPARE(r.feed(block1), ACK);
+        QCOMPARE(r.feed(block1), ACK); // our ACK was lost on the way
+        QCOMPARE(r.file().size(), 1024);
+        QCOMPARE(r.feed(QByteArray(2, '\x18')), QByteArray());
+        QCOMPARE(r.phase(), YmodemReceiver::Phase::SenderCancelled);
+    }
+
+    void faultInjection_data() {
+        QTest::addColumn<YmodemReceiver::Faults>("faults");
+        QTest::addColumn<QList<QByteArray>>("answers"); // to block 0, block 1, block 2 as far as they are sent
+        QTest::addColumn<int>("phase");
+        YmodemReceiver::Faults nak;
+        nak.nakBlock = 2;
+        nak.nakTimes = 3;
+        QTest::newRow("NAK block 2 three times")
+            << nak << QList<QByteArray>{ACKC, ACK, NAK, NAK, NAK, ACK} << int(YmodemReceiver::Phase::Data);
+        YmodemReceiver::Faults cancel;
+        cancel.cancelAfterBlock = 1;
+        QTest::newRow("cancel after block 1") << cancel << QList<QByteArray>{ACKC, CAN2} << int(YmodemReceiver::Phase::Cancelled);
+        YmodemReceiver::Faults cancel0;
+        cancel0.cancelAfterBlock = 0;
+        QTest::newRow("cancel at block 0") << cancel0 << QList<QByteArray>{CAN2} << int(YmodemReceiver::Phase::Cancelled);
+        YmodemReceiver::Faults silent;
+        silent.silentAfterBlock = 1;
+        QTest::newRow("silent after block 1") << silent << QList<QByteArray>{ACKC, {}} << int(YmodemReceiver::Phase::Silent);
+        YmodemReceiver::Faults garbage;
+        garbage.garbage = QByteArray("\x00~\xff", 3);
+        QTest::newRow("garbage before answers")
+            << garbage << QList<QByteArray>{garbage.garbage + ACKC, garbage.garbage + ACK, garbage.garbage + ACK}
+            << int(YmodemReceiver::Phase::Data);
+    }
+    void faultInjection() {
+        QFETCH(YmodemReceiver::Faults, faults);
+        QFETCH(QList<QByteArray>, answers);
+        QFETCH(int, phase);
+        YmodemReceiver r(faults);
+        const QByteArray content = patternBytes(5000);
+        QList<QByteArray> got{r.feed(headerBlock("fw.bin", 5000))};
+        // The sender repeats a block while it is NAKed and moves on when it is taken.
+        for (int k = 1; got.size() < answers.size(); ) {
+            got << r.feed(dataBlock(std::uint8_t(k), content.mid((k - 1) * 1024, 1024)));
+            if (got.last().endsWith('\x06'))
+                ++k;
+        }
+        QCOMPARE(got, answers);
+        QCOMPARE(int(r.phase()), phase);
+        QCOMPARE(r.naksSent(), faults.nakTimes);
+    }
+
+    void commands() {
+        PtyPair line;
+        SimulatedDevice::Options options;
+        options.pollIntervalMs = 50;
+        SimulatedDevice device(line.masterFd(), options);
+        device.start();
+        QVERIFY(line.readTerminalAtLeast(10).contains("Velmora simulated device"));
+
+        line.writeTerminal("hello\r2\r1\r");  // not in upgrade mode: ignored, no echo
+        QTest::qWait(200);
+        QCOMPARE(line.readTerminalAvailable(), QByteArray());
+
+        line.writeTerminal("upgrade\r");
+        QByteArray ready;
+        QTRY_VERIFY((ready += line.readTerminalAvailable()).endsWith("2 to exit.\r\n"));
+        QVERIFY(ready.contains("Upgrade mode ready."));
+
+        line.writeTerminal("2");
+        QByteArray left;
+        QTRY_VERIFY((left += line.readTerminalAvailable()).contains("Leaving upgrade mode."));
+
+        line.writeTerminal("upgrade\r");
+        QByteArray again;
+        QTRY_VERIFY((again += line.readTerminalAvailable()).endsWith("2 to exit.\r\n"));
+        line.writeTerminal("1");
+        const QByteArray polls = line.readTerminalAtLeast(3, 5000);
+        QVERIFY(polls.startsWith("CCC"));
+    }
+
+    void pacingAccuracy() {
+        PtyPair line;
+        SimulatedDevice::Options options;
+        options.baud = 115200;
+        SimulatedDevice device(line.masterFd(), options);
+        // Device to tool: two seconds' worth of bytes.
+        QElapsedTimer clock;
+        clock.start();
+        device.send(QByteArray(23040, 'x'));
+        QByteArray got = line.readTerminalAtLeast(23040, 10000);
+        const double outSeconds = clock.nsecsElapsed() / 1e9;
+        QCOMPARE(got.size(), 23040);
+        QVERIFY2(std::abs(outSeconds - 2.0) < 0.04, qPrintable(QString::number(outSeconds)));
+
+        // Tool to device: the request is acted on only once the bytes before it have crossed the line.
+        clock.restart();
+        QByteArray filler; // lines of noise the device ignores, 11512 bytes in all
+        while (filler.size() < 11512)
+            filler += QByteArray(std::min<qsizetype>(99, 11511 - filler.size()), 'y') + '\r';
+        QCOMPARE(filler.size(), 11512);
+        line.writeTerminal(filler + "upgrade\r");
+        got = line.readTerminalAtLeast(1, 10000);
+        const double inSeconds = clock.nsecsElapsed() / 1e9;
+        QVERIFY(!got.isEmpty());
+        QVERIFY2(std::abs(inSeconds - 1.0) < 0.02, qPrintable(QString::number(inSeconds)));
+    }
+
+    void commandLine() {
+        QTemporaryDir config;
+        QProcess devsim;
+        devsim.start(QStringLiteral(DEVSIM_PATH), {"--config-dir", config.path(), "--com", "3", "--poll-ms", "50"});
+        const QString entry = config.filePath("velmora/com3");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(entry).isSymLink(), 10000);
+        QVERIFY(QFileInfo(entry).symLinkTarget().startsWith("/dev/pts/"));
+
+        // A second one refuses to take an entry that exists.
+        QProcess second;
+        second.start(QStringLiteral(DEVSIM_PATH), {"--config-dir", config.path(), "--com", "3"});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY(second.readAllStandardError().contains("exists already"));
+
+        ::kill(pid_t(devsim.processId()), SIGINT);
+        QVERIFY(devsim.waitForFinished(10000));
+        QCOMPARE(devsim.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(devsim.exitCode(), 0);
+        QVERIFY(!QFileInfo(entry).isSymLink()); // its link goes with it
+    }
+
+    void badOptions_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no config dir") << QStringList{} << "--config-dir is required";
+        QTest::newRow("com 0") << QStringList{"--config-dir", "/tmp", "--com", "0"} << "--com takes a whole number from 1 to 8";
+        QTest::newRow("baud text") << QStringList{"--config-dir", "/tmp", "--baud", "fast"} << "--baud takes a whole number";
+        QTest::newRow("receiver") << QStringList{"--config-dir", "/tmp", "--receiver", "sz"} << "--receiver is own or rb";
+        QTest::newRow("garbage") << QStringList{"--config-dir", "/tmp", "--garbage", "xyz"} << "--garbage takes hexadecimal";
+        QTest::newRow("unknown") << QStringList{"--colour"} << "Unknown option 'colour'";
+    }
+    void badOptions() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QProcess devsim;
+        devsim.start(QStringLiteral(DEVSIM_PATH), args);
+        QVERIFY(devsim.waitForFinished(10000));
+        QCOMPARE(devsim.exitCode(), 2);
+        QVERIFY2(QString::fromLocal8Bit(devsim.readAllStandardError()).contains(message), qPrintable(message));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_devsim)
+#include "tst_devsim.moc"
