@@ -6,6 +6,7 @@
 #include "SimulatedDevice.h"
 #include "support/Fakes.h"
 #include "support/PtyPair.h"
+#include "support/WaitUntil.h"
 #include "ui/frm_main.h"
 
 #include <QFile>
@@ -48,7 +49,7 @@ struct UpgradeBench {
 
     // Clicks a command once the status poll offers it.
     bool click(QPushButton* button) {
-        if (!QTest::qWaitFor([button] { return button->isEnabled(); }, 5000))
+        if (!waitUntil([button] { return button->isEnabled(); }, 5000))
             return false;
         QTest::mouseClick(button, Qt::LeftButton);
         return true;
@@ -58,10 +59,10 @@ struct UpgradeBench {
     bool startUpgrade(const QString& path) {
         prompts.answer = path;
         frm_main& w = *window;
-        if (!QTest::qWaitFor([&] { return !w.CmdFile->isEnabled(); }, 5000)) // the first poll has run
+        if (!waitUntil([&] { return !w.CmdFile->isEnabled(); }, 5000)) // the first poll has run
             return false;
         return click(w.CmdComPort) && click(w.CmdFile) && click(w.CmdStart) &&
-               QTest::qWaitFor([&] { return w.TxtRxBuf->toPlainText().contains("Upgrade mode ready."); }, 5000) &&
+               waitUntil([&] { return w.TxtRxBuf->toPlainText().contains("Upgrade mode ready."); }, 5000) &&
                click(w.Cmd_Click0);
     }
 
@@ -82,6 +83,6 @@ struct UpgradeBench {
     }
 
     bool waitForEnd(int timeoutMs = 120000) {
-        return QTest::qWaitFor([&] { return device->transfersEnded() > 0 && status() == ST_FINISHED; }, timeoutMs);
+        return waitUntil([&] { return device->transfersEnded() > 0 && status() == ST_FINISHED; }, timeoutMs);
     }
 };

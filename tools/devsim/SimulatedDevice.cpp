@@ -89,7 +89,10 @@ void SimulatedDevice::schedulePacing() {
             next = due;
     if (next < 0)
         return;
-    const int waitMs = int(std::max<qint64>(0, (next - now + 999999) / 1000000));
+    // Timers wake in whole milliseconds and may be late; a line delivers a byte within microseconds of
+    // its due time. So sleep until about a millisecond before it, then keep checking until it is due.
+    const qint64 waitNs = next - now;
+    const int waitMs = waitNs > 1500000 ? int((waitNs - 1000000) / 1000000) : 0;
     if (!paceTimer.isActive() || paceTimer.remainingTime() > waitMs)
         paceTimer.start(waitMs);
 }
