@@ -48,6 +48,8 @@ void SerialComm::onError(QSerialPort::SerialPortError error) {
     // The device went away: a USB adapter unplugged reports a resource error, a line whose other end hung
     // up reads end-of-file and reports a read error, again on every turn of the event loop. Close the port
     // so that it reads as closed and the commands say so, instead of writing into nothing.
-    if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && port.isOpen())
+    if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && port.isOpen()) {
         port.close();
+        emit portLost();
+    }
 }

@@ -24,6 +24,8 @@ public:
 signals:
     // One receive batch: everything that was waiting when the receive event began.
     void batchReceived(const QByteArray& batch);
+    // The open port went away (adapter unplugged, line hung up) and has been closed.
+    void portLost();
 
 private:
     void onReadyRead();

@@ -90,6 +90,11 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
     connect(&Tmr_ChkStatus, &QTimer::timeout, this, [this] { status.Chk_Status(); });
     connect(&Tmr_TxYmodem, &QTimer::timeout, this, [this] { status.Status_TxTick(upgradeFlow.ofdir); });
     connect(&Comm1, &SerialComm::batchReceived, this, [this](const QByteArray& batch) { receive.OnComm(batch); });
+    // Without its line a transfer could only wait forever, and Restart is refused while it runs.
+    connect(&Comm1, &SerialComm::portLost, this, [this] {
+        if (status.Get_Status() == ST_TRANSFER)
+            sender.TxYmodem_LineLost();
+    });
     Tmr_ChkStatus.start();
 
     upgradeFlow.Form_Load();

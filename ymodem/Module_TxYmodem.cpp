@@ -27,6 +27,7 @@ const QString kFileTooLarge = QStringLiteral("Cancelled: the upgrade file is 2 G
 const QString kNameTooLong = QStringLiteral("Cancelled: the file name is too long.");
 const QString kFileUnreadable = QStringLiteral("Cancelled: the upgrade file cannot be read.");
 const QString kFileShrank = QStringLiteral("Cancelled: the upgrade file got shorter.");
+const QString kLineLost = QStringLiteral("Cancelled: the device's line went away.");
 
 } // namespace
 
@@ -39,6 +40,11 @@ void Module_TxYmodem::TxYmodem_Reset() {
     TxRxBackup = kNone;
     Tmr_TxYmodem.disable();
     closeFile();
+}
+
+void Module_TxYmodem::TxYmodem_LineLost() {
+    if (TxState != TX_DONE)
+        cancelTransfer(kLineLost);
 }
 
 std::optional<std::int16_t> Module_TxYmodem::transitionOnByte(std::int16_t state, std::uint8_t b,

@@ -20,6 +20,8 @@ public:
     void TxYmodem_Reset();
     void TxYmodem_RxByte(std::uint8_t b);
     void TxYmodem_Tick(const QString& path);
+    // The line went away during the transfer: no answer can come any more, so the run ends here.
+    void TxYmodem_LineLost();
 
     // What a received byte does in a listening state, given the byte before it; nothing for no change.
     static std::optional<std::int16_t> transitionOnByte(std::int16_t state, std::uint8_t b, std::uint8_t previous);

@@ -93,6 +93,10 @@ QByteArray YmodemReceiver::handlePacket(QByteArrayView packet) {
     if (state == Phase::WaitEnd) {
         if (number != 0 || packet[0] != SOH || !allZero(data))
             violation(QStringLiteral("the closing block is not an empty SOH block 0"));
+        if (faults.cancelAtEnd) {
+            state = Phase::Cancelled;
+            return answer(QByteArray(2, CAN));
+        }
         state = Phase::Done;
         return answer(QByteArray(1, ACK));
     }
@@ -181,6 +185,10 @@ QByteArray YmodemReceiver::handleEot() {
     }
     if (received.size() != size)
         violation(QStringLiteral("EOT after %1 of %2 bytes").arg(received.size()).arg(size));
+    if (faults.cancelAtEot) {
+        state = Phase::Cancelled;
+        return answer(QByteArray(2, CAN));
+    }
     // Like most boot loaders: NAK the first EOT, and take the second as the real end of the file.
     if (!eotNaked) {
         eotNaked = true;

@@ -15,6 +15,8 @@ public:
         int nakBlock = 0;          // NAK data block k (1 = first) ...
         int nakTimes = 0;          // ... this many times before taking it
         int cancelAfterBlock = -1; // answer data block k with CAN CAN instead of ACK (0: block 0)
+        bool cancelAtEot = false;  // answer the first EOT with CAN CAN
+        bool cancelAtEnd = false;  // answer the closing block with CAN CAN
         int silentAfterBlock = -1; // answer nothing once data block k has come (0: block 0)
         QByteArray garbage;        // sent before every answer
     };

@@ -67,6 +67,8 @@ int main(int argc, char* argv[]) {
         {"nak-block", "NAK data block k (1 = first) ...", "k"},
         {"nak-times", "... this many times (default 1).", "n"},
         {"cancel-after", "Answer data block k with CAN CAN (0: block 0).", "k"},
+        {"cancel-at-eot", "Answer the first EOT with CAN CAN."},
+        {"cancel-at-end", "Answer the closing block with CAN CAN."},
         {"silent-after", "Stop answering once data block k has come (0: block 0).", "k"},
         {"garbage", "Bytes, in hexadecimal, sent before every answer, e.g. 7e00ff.", "hex"},
         {"once", "Exit after the first transfer: 0 when it completed, 3 when not."},
@@ -93,6 +95,8 @@ int main(int argc, char* argv[]) {
     options.faults.nakTimes = intOption(p, "nak-times", 1, 1 << 30, options.faults.nakBlock ? 1 : 0);
     options.faults.cancelAfterBlock = intOption(p, "cancel-after", 0, 1 << 30, -1);
     options.faults.silentAfterBlock = intOption(p, "silent-after", 0, 1 << 30, -1);
+    options.faults.cancelAtEot = p.isSet("cancel-at-eot");
+    options.faults.cancelAtEnd = p.isSet("cancel-at-end");
     if (p.isSet("garbage")) {
         const QByteArray hex = p.value("garbage").toLatin1();
         options.faults.garbage = QByteArray::fromHex(hex);

@@ -1,0 +1,357 @@
+// A seeded random walk through the upgrade flow, the receive path and the sender together: arbitrary
+// device bytes in arbitrary batches, interleaved with ticks, polls, the operator's commands, a vanishing
+// port, a changing upgrade file, and Close, in every status. After every step the invariants below must
+// hold. Each run prints its seed; VELMORA_WALK_SEED=<seed> repeats one run, VELMORA_WALK_SECONDS sets the
+// time budget of the extra runs after the fixed ones.
+
+#include "flow/UpgradeFlow.h"
+#include "serial/ReceivePath.h"
+#include "support/BlockLayout.h"
+#include "support/Fakes.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QByteArray kCancel(5, '\x18');
+
+// What the walks reached, to show that they go deep enough to mean something.
+struct Reached {
+    QMap<int, int> writesByState;
+    int completed = 0;
+    int cancelledOnTheLine = 0;
+};
+Reached reached;
+
+// The window as the commands and the poll see it: one map of enabled controls, all enabled as created.
+struct WalkView : MainView, StatusControls {
+    QMap<CommandControl, bool> enabled;
+    QString fileLabel;
+    int selected = 0;
+    void selectPortEntry(int index) override { selected = index; }
+    int selectedPortIndex() const override { return selected; }
+    void clearDeviceLog() override {}
+    void setFileLabel(const QString& name) override { fileLabel = name; }
+    bool isSendFileButtonEnabled() const override { return enabled.value(CommandControl::Cmd_Click0, true); }
+    void enableStatusTimer() override {}
+    void setControlEnabled(CommandControl c, bool on) override { enabled[c] = on; }
+    void focusControl(CommandControl) override {}
+    bool offered(CommandControl c) const { return enabled.value(c, true); }
+};
+
+struct WalkPort : CommPort {
+    bool open = false;
+    bool opens = true;
+    QByteArray line;
+    int writesWhileClosed = 0;
+    bool comm_Init(std::int16_t) override { return open = opens; }
+    void Comm_SendData(const QByteArray& text) override {
+        for (char c : text)
+            writeByte(std::uint8_t(c));
+    }
+    QString lastOpenFailure() const override { return {}; }
+    bool PortOpen() const override { return open; }
+    void writeByte(std::uint8_t b) override {
+        if (!open)
+            ++writesWhileClosed;
+        else
+            line.append(char(b));
+    }
+};
+
+struct Host : TransferHost {
+    Module_Status* status = nullptr;
+    WalkView* view = nullptr;
+    void Set_StatusFinished() override { status->Set_StatusFinished(); }
+    QString upgradeFileLabel() const override { return view->fileLabel; }
+};
+
+struct Rig {
+    WalkView view;
+    WalkPort port;
+    FakeTxTimer timer;
+    FakeProgress progress;
+    FakePrompts prompts;
+    FakeLog log;
+    Host host;
+    Module_TxYmodem sender{port, timer, progress, host};
+    Module_Status status{view, timer, sender};
+    UpgradeFlow flow{view, prompts, port, status, sender};
+    int dialogShows = 0;
+    ReceivePath receive{status, log, [this] { ++dialogShows; }};
+    QByteArray lastPacket;
+    Rig() {
+        host.status = &status;
+        host.view = &view;
+        flow.Form_Load();
+    }
+};
+
+class Walk {
+public:
+    Walk(quint64 seed, const QString& folder) : random(seed), seed(seed), folder(folder) {
+        for (int i = 0; i < 2; ++i) {
+            const qint64 sizes[] = {0, 1, 1024, 1025, 2048, 5000};
+            contents << patternBytes(sizes[random.bounded(6)]);
+            paths << QDir(folder).filePath(QStringLiteral("walk%1.bin").arg(i));
+            restore(i);
+        }
+        rig = std::make_unique<Rig>();
+    }
+
+    // Runs the walk; returns an empty string or the first broken invariant.
+    QString run(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            const QString broken = step();
+            if (!broken.isEmpty())
+                return QStringLiteral("seed %1, step %2: %3").arg(seed).arg(i).arg(broken);
+        }
+        return {};
+    }
+
+private:
+    void restore(int i) {
+        // A new file under the old name: an open handle keeps reading the old one.
+        const QString temp = paths[i] + ".new";
+        QFile f(temp);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(contents[i]);
+        f.close();
+        QFile::remove(paths[i]);
+        QFile::rename(temp, paths[i]);
+    }
+
+    // Half the time what a receiver would answer now (so that walks get deep into transfers), the other
+    // half noise; either way cut into batches of random size by the steps.
+    QByteArray deviceBytes() {
+        static const char alphabet[] = {'C', '\x06', '\x15', '\x18', '\x04', '\r', '\n', 'x', '\0', '\xff'};
+        QByteArray b;
+        if (random.bounded(2)) {
+            const int n = 1 + int(random.bounded(8));
+            for (int i = 0; i < n; ++i)
+                b.append(random.bounded(4) == 0 ? char(random.bounded(256)) : alphabet[random.bounded(10)]);
+            return b;
+        }
+        const Rig& r = *rig;
+        const bool nak = random.bounded(6) == 0;
+        switch (r.status.Get_Status() == ST_TRANSFER ? r.sender.TxState : std::int16_t(TX_WAITSTART)) {
+        case TX_HEADER_WAIT:
+        case TX_EOT_WAIT:
+            return nak ? QByteArray("\x15") : QByteArray(random.bounded(2) ? "\x06" "C" : "\x06");
+        case TX_DATA_WAIT:
+        case TX_END_WAIT:
+            return nak ? QByteArray("\x15") : QByteArray("\x06");
+        default:
+            return random.bounded(8) ? QByteArray("C") : QByteArray("\x18\x18");
+        }
+    }
+
+    QString step() {
+        Rig& r = *rig;
+        const QByteArray before = r.port.line;
+        const int action = int(random.bounded(100));
+        if (action < 40) {
+            const bool wasEnding = r.sender.TxState == TX_END_WAIT;
+            r.receive.OnComm(deviceBytes());
+            if (wasEnding && r.progress.calls.contains(QStringLiteral("TxComplete")))
+                ++reached.completed;
+            if (r.port.line != before)
+                return QStringLiteral("received bytes wrote to the line");
+        } else if (action < 70) {
+            if (r.timer.enabled) {
+                const QString broken = tick();
+                if (!broken.isEmpty())
+                    return broken;
+            }
+        } else if (action < 78) {
+            r.status.Chk_Status();
+        } else if (action < 92) {
+            const QString broken = command();
+            if (!broken.isEmpty())
+                return broken;
+            const QByteArray written = r.port.line.mid(before.size());
+            static const QList<QByteArray> texts{"", "upgrade\r", "1", "2"};
+            if (!texts.contains(written))
+                return QStringLiteral("a command wrote %1").arg(QString::fromLatin1(written.toHex()));
+        } else if (action < 93) {
+            // The adapter goes away; the window ends a running transfer on it.
+            r.port.open = false;
+            if (r.status.Get_Status() == ST_TRANSFER)
+                r.sender.TxYmodem_LineLost();
+        } else if (action < 95) {
+            const int i = int(random.bounded(2));
+            switch (random.bounded(3)) {
+            case 0:
+                QFile::resize(paths[i], QFileInfo(paths[i]).size() / 2);
+                break;
+            case 1:
+                QFile::remove(paths[i]);
+                break;
+            default:
+                restore(i);
+            }
+        } else if (action < 96) {
+            rig = std::make_unique<Rig>(); // Close, and a new start
+        } else {
+            r.status.Chk_Status();
+        }
+        return invariants();
+    }
+
+    QString command() {
+        Rig& r = *rig;
+        using C = CommandControl;
+        switch (random.bounded(6)) {
+        case 0:
+            if (r.view.offered(C::CmdComPort)) {
+                r.port.opens = random.bounded(4) != 0;
+                r.flow.CmdComPort_Click();
+            }
+            break;
+        case 1:
+            if (r.view.offered(C::CmdFile)) {
+                r.prompts.answer.reset();
+                if (random.bounded(5))
+                    r.prompts.answer = paths[random.bounded(2)];
+                r.flow.CmdFile_Click();
+            }
+            break;
+        case 2:
+            if (r.view.offered(C::CmdStart))
+                r.flow.CmdStart_Click();
+            break;
+        case 3:
+            if (r.view.offered(C::Cmd_Click0))
+                r.flow.Cmd_Click_Click(0);
+            break;
+        default: {
+            const bool refused = r.status.Get_Status() == ST_TRANSFER;
+            r.flow.CmdRestart_Click();
+            if (!refused && r.sender.TxFileOpen)
+                return QStringLiteral("the upgrade file is still open after Restart");
+            break;
+        }
+        }
+        return {};
+    }
+
+    // One tick of Tmr_TxYmodem: at most one packet, exactly the one the state calls for.
+    QString tick() {
+        Rig& r = *rig;
+        const std::int16_t state = r.sender.TxState;
+        const std::int32_t count = r.sender.TxCount;
+        const QByteArray before = r.port.line;
+        r.status.Status_TxTick(r.flow.ofdir);
+        const QByteArray written = r.port.line.mid(before.size());
+        if (written.isEmpty())
+            return {};
+        const int file = paths.indexOf(r.flow.ofdir);
+        QByteArray expected;
+        switch (state) {
+        case TX_HEADER:
+            expected = headerBlock(r.view.fileLabel.toLatin1(), r.sender.TxFileSize);
+            break;
+        case TX_HEADER_RESEND:
+        case TX_DATA_RESEND:
+        case TX_END_RESEND:
+            expected = r.lastPacket;
+            break;
+        case TX_DATA:
+            if (file >= 0)
+                expected = dataBlock(r.sender.TxBlockNo,
+                                     contents[file].mid(count, std::min<qint64>(1024, r.sender.TxFileSize - count)));
+            break;
+        case TX_EOT:
+            expected = QByteArray("\x04");
+            break;
+        case TX_END:
+            expected = closingBlock();
+            break;
+        default:
+            return QStringLiteral("state %1 wrote on a tick").arg(state);
+        }
+        if (written == kCancel && r.sender.TxState == TX_DONE && r.progress.calls.last().startsWith("TxFailed")) {
+            ++reached.cancelledOnTheLine;
+            return {}; // the file could not be sent as announced: cancelled on the line
+        }
+        if (written != expected)
+            return QStringLiteral("state %1 wrote %2 bytes that are not the packet due (%3 bytes)")
+                .arg(state)
+                .arg(written.size())
+                .arg(expected.size());
+        if (state != TX_EOT)
+            r.lastPacket = written;
+        ++reached.writesByState[state];
+        return {};
+    }
+
+    QString invariants() {
+        Rig& r = *rig;
+        if (r.port.writesWhileClosed)
+            return QStringLiteral("wrote to a closed port");
+        if (r.sender.TxCount > r.sender.TxFileSize)
+            return QStringLiteral("TxCount %1 above TxFileSize %2").arg(r.sender.TxCount).arg(r.sender.TxFileSize);
+        return {};
+    }
+
+    QRandomGenerator random;
+    quint64 seed;
+    QString folder;
+    QList<QByteArray> contents;
+    QStringList paths;
+    std::unique_ptr<Rig> rig;
+};
+
+} // namespace
+
+class tst_randomwalk : public QObject {
+    Q_OBJECT
+
+    static QString walk(quint64 seed, int steps) {
+        QTemporaryDir dir;
+        return Walk(seed, dir.path()).run(steps);
+    }
+
+private slots:
+    void walks() {
+        if (qEnvironmentVariableIsSet("VELMORA_WALK_SEED")) {
+            const quint64 seed = qEnvironmentVariable("VELMORA_WALK_SEED").toULongLong();
+            const QString broken = walk(seed, 20000);
+            QVERIFY2(broken.isEmpty(), qPrintable(broken));
+            return;
+        }
+        // Fixed seeds first, so every run covers the same ground; then fresh ones for a short time.
+        for (quint64 seed = 1; seed <= 40; ++seed) {
+            const QString broken = walk(seed, 4000);
+            QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        }
+        const int seconds = qEnvironmentVariableIsSet("VELMORA_WALK_SECONDS")
+                                ? qEnvironmentVariableIntValue("VELMORA_WALK_SECONDS")
+                                : 10;
+        const quint64 base = QRandomGenerator::global()->generate64() >> 1;
+        qInfo("fresh random walks use the seeds %llu, %llu + 1, ...", base, base);
+        QElapsedTimer clock;
+        clock.start();
+        int runs = 0;
+        while (clock.elapsed() < seconds * 1000) {
+            const QString broken = walk(base + quint64(runs), 4000);
+            QVERIFY2(broken.isEmpty(), qPrintable(broken));
+            ++runs;
+        }
+        qInfo("random walks: 40 fixed seeds and %d fresh ones; packets written by state %s; %d transfers "
+              "completed, %d cancelled on the line",
+              runs, qPrintable(QDebug::toString(reached.writesByState)), reached.completed,
+              reached.cancelledOnTheLine);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_randomwalk)
+#include "tst_randomwalk.moc"
