@@ -216,7 +216,9 @@ bool Module_TxYmodem::TxYmodem_BuildData(const QString& path) {
     if (!TxFileOpen) {
         TxFile.close();
         TxFile.setFileName(path);
-        if (!TxFile.open(QIODevice::ReadOnly)) {
+        // Unbuffered: each block reads what the file holds at that moment, so a file cut short during the
+        // transfer is noticed at the block it affects.
+        if (!TxFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             cancelTransfer(kFileUnreadable);
             return false;
         }

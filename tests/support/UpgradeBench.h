@@ -61,9 +61,13 @@ struct UpgradeBench {
         frm_main& w = *window;
         if (!waitUntil([&] { return !w.CmdFile->isEnabled(); }, 5000)) // the first poll has run
             return false;
-        return click(w.CmdComPort) && click(w.CmdFile) && click(w.CmdStart) &&
-               waitUntil([&] { return w.TxtRxBuf->toPlainText().contains("Upgrade mode ready."); }, 5000) &&
-               click(w.Cmd_Click0);
+        if (!click(w.CmdComPort) || !click(w.CmdFile) || !click(w.CmdStart))
+            return false;
+        if (!waitUntil([&] { return w.TxtRxBuf->toPlainText().contains("Upgrade mode ready."); }, 5000)) {
+            qWarning("no upgrade-ready message; the log holds: %s", qPrintable(w.TxtRxBuf->toPlainText()));
+            return false;
+        }
+        return click(w.Cmd_Click0);
     }
 
     // What both ends are doing, for a failure message.

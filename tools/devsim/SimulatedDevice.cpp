@@ -130,7 +130,10 @@ void SimulatedDevice::handleIncoming(const QByteArray& bytes) {
             pollTimer.stop();
             emit headerReceived();
         }
+        const int blocksBefore = ymodem->dataBlocks();
         send(ymodem->feed(bytes));
+        for (int k = blocksBefore + 1; k <= ymodem->dataBlocks(); ++k)
+            emit dataBlockReceived(k);
         if (ymodem->ended())
             finishOwnTransfer();
         return;
@@ -165,7 +168,9 @@ void SimulatedDevice::handleCommandBytes(const QByteArray& bytes) {
             continue;
         }
         if (c == '\r') {
-            if (line == "upgrade") {
+            // Stray characters before the command (a "2" that found the device outside upgrade mode, line
+            // noise) do not hide it, as on a real boot loader's command line.
+            if (line.endsWith("upgrade")) {
                 mode = Mode::Upgrade;
                 send(kUpgradeReady);
             }

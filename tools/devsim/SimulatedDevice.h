@@ -49,6 +49,8 @@ public:
     void send(const QByteArray& bytes);
 
     const YmodemReceiver* receiver() const { return ymodem.get(); }
+    // Faults for the transfers that start from now on.
+    void setFaults(const YmodemReceiver::Faults& faults) { options.faults = faults; }
     const Summary& lastSummary() const { return summary; }
     int transfersEnded() const { return endedCount; }
 
@@ -56,6 +58,7 @@ public:
 
 signals:
     void headerReceived();
+    void dataBlockReceived(int index); // 1 for the first data block taken
     void transferEnded(const SimulatedDevice::Summary& summary);
 
 private:
