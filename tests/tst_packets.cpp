@@ -21,13 +21,7 @@ class tst_packets : public QObject {
         Module_TxYmodem tx{link, timer, progress, host};
         QTemporaryDir dir;
 
-        QString writeFile(const QByteArray& content, const QString& name = QStringLiteral("fw.bin")) {
-            const QString path = dir.filePath(name);
-            QFile f(path);
-            if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-                qFatal("cannot write test file");
-            return path;
-        }
+        QString writeFile(const QByteArray& content) { return writeTestFile(dir.filePath("fw.bin"), content); }
         QByteArray take() { return std::exchange(link.line, {}); }
     };
 

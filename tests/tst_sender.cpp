@@ -60,11 +60,7 @@ class tst_sender : public QObject {
         QString path = dir.filePath("fw.bin");
         QByteArray content = patternBytes(2000);
 
-        Rig() {
-            QFile f(path);
-            if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-                qFatal("cannot write test file");
-        }
+        Rig() { writeTestFile(path, content); }
         void bytes(std::initializer_list<std::uint8_t> bs) {
             for (std::uint8_t b : bs)
                 tx.TxYmodem_RxByte(b);

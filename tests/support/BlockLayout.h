@@ -4,18 +4,13 @@
 // header byte, the block number and its complement, the data area, and a bitwise CRC-16/XMODEM over the
 // data area alone, high byte first.
 
+#include "YmodemReceiver.h"
+
 #include <QByteArray>
+#include <QFile>
 #include <cstdint>
 
-inline quint16 bitwiseCrc16(const QByteArray& data) {
-    quint16 crc = 0;
-    for (char c : data) {
-        crc ^= quint16(quint8(c)) << 8;
-        for (int i = 0; i < 8; ++i)
-            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
-    }
-    return crc;
-}
+inline quint16 bitwiseCrc16(const QByteArray& data) { return YmodemReceiver::crc16(data); }
 
 // area must already be 128 (SOH) or 1024 (STX) bytes long.
 inline QByteArray layoutBlock(std::uint8_t number, const QByteArray& area) {
@@ -44,6 +39,14 @@ inline QByteArray dataBlock(std::uint8_t number, const QByteArray& fileBytes) {
 }
 
 inline QByteArray closingBlock() { return QByteArray::fromHex("0100FF") + QByteArray(130, '\0'); }
+
+// Writes a test's upgrade file and returns its path.
+inline QString writeTestFile(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
 
 // Deterministic file content in which every block differs from its neighbours.
 inline QByteArray patternBytes(qint64 size) {

@@ -4,6 +4,7 @@
 // operator would: Connect, Open, Send Upgrade Request, Send Upgrade File.
 
 #include "SimulatedDevice.h"
+#include "support/BlockLayout.h"
 #include "support/Fakes.h"
 #include "support/PtyPair.h"
 #include "support/WaitUntil.h"
@@ -37,13 +38,7 @@ struct UpgradeBench {
         device->start();
     }
 
-    QString writeFile(const QByteArray& content, const QString& name = QStringLiteral("fw.bin")) {
-        const QString path = files.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-            qFatal("cannot write the upgrade file");
-        return path;
-    }
+    QString writeFile(const QByteArray& content) { return writeTestFile(files.filePath("fw.bin"), content); }
 
     std::int16_t status() { return window->statusModule().Get_Status(); }
 

@@ -9,17 +9,6 @@ constexpr char ACK = 0x06;
 constexpr char NAK = 0x15;
 constexpr char CAN = 0x18;
 
-// CRC-16/XMODEM, bit by bit: independent of the sender's table-driven code.
-quint16 crc16(QByteArrayView data) {
-    quint16 crc = 0;
-    for (char c : data) {
-        crc ^= quint16(quint8(c)) << 8;
-        for (int i = 0; i < 8; ++i)
-            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
-    }
-    return crc;
-}
-
 bool allZero(QByteArrayView data) {
     for (char c : data)
         if (c != 0)
@@ -28,6 +17,16 @@ bool allZero(QByteArrayView data) {
 }
 
 } // namespace
+
+quint16 YmodemReceiver::crc16(QByteArrayView data) {
+    quint16 crc = 0;
+    for (char c : data) {
+        crc ^= quint16(quint8(c)) << 8;
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return crc;
+}
 
 QByteArray YmodemReceiver::poll() {
     if (state == Phase::WaitHeader && pending.isEmpty() && headers == 0)

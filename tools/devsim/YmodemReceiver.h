@@ -26,6 +26,9 @@ public:
     YmodemReceiver() = default;
     explicit YmodemReceiver(Faults faults) : faults(std::move(faults)) {}
 
+    // CRC-16/XMODEM computed bit by bit, independently of the tool's table-driven code.
+    static quint16 crc16(QByteArrayView data);
+
     // Bytes from the sender; returns what to answer (possibly nothing).
     QByteArray feed(QByteArrayView bytes);
     // A poll tick of the receiver: "C" while nothing of block 0 has come yet.
