@@ -21,8 +21,8 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
-#include <termios.h>
 #include <numeric>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 
@@ -38,7 +38,9 @@ void say(const QString& line) {
 
 // Every byte of every block the sender puts on the wire for a file of this size: block 0, the data
 // blocks, two EOTs (the first is NAKed) and the closing block.
-qint64 wireBytes(qint64 fileSize) { return 133 + (fileSize + 1023) / 1024 * 1029 + 2 + 133; }
+qint64 wireBytes(qint64 fileSize) {
+    return 133 + (fileSize + 1023) / 1024 * 1029 + 2 + 133;
+}
 
 QByteArray sampleBytes(qint64 size) {
     QByteArray data(size, Qt::Uninitialized);

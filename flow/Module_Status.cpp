@@ -18,13 +18,13 @@ struct ControlRow {
 
 // One row per status, in status order: which command is offered and where the focus goes.
 constexpr std::array<ControlRow, 7> kControlTable{{
-    {true, true, false, false, false, CommandControl::port_combo},   // ST_PORTSELECT
-    {false, false, true, false, false, CommandControl::CmdFile},     // ST_CONNECTED
-    {false, false, false, true, false, CommandControl::CmdStart},    // ST_FILESELECTED
-    {false, false, false, false, true, CommandControl::Cmd_Click0},  // ST_REQUESTED
-    {false, false, false, false, false, std::nullopt},               // ST_WAITRECEIVER
-    {false, false, false, false, false, std::nullopt},               // ST_TRANSFER
-    {false, false, false, false, false, std::nullopt},               // ST_FINISHED
+    {true, true, false, false, false, CommandControl::port_combo},  // ST_PORTSELECT
+    {false, false, true, false, false, CommandControl::CmdFile},    // ST_CONNECTED
+    {false, false, false, true, false, CommandControl::CmdStart},   // ST_FILESELECTED
+    {false, false, false, false, true, CommandControl::Cmd_Click0}, // ST_REQUESTED
+    {false, false, false, false, false, std::nullopt},              // ST_WAITRECEIVER
+    {false, false, false, false, false, std::nullopt},              // ST_TRANSFER
+    {false, false, false, false, false, std::nullopt},              // ST_FINISHED
 }};
 
 } // namespace
@@ -32,11 +32,17 @@ constexpr std::array<ControlRow, 7> kControlTable{{
 Module_Status::Module_Status(StatusControls& controls, TxTimer& Tmr_TxYmodem, Module_TxYmodem& sender)
     : controls(controls), Tmr_TxYmodem(Tmr_TxYmodem), sender(sender) {}
 
-void Module_Status::Set_Status(std::int16_t newStatus) { Status = newStatus; }
+void Module_Status::Set_Status(std::int16_t newStatus) {
+    Status = newStatus;
+}
 
-void Module_Status::Set_StatusFinished() { Set_Status(ST_FINISHED); }
+void Module_Status::Set_StatusFinished() {
+    Set_Status(ST_FINISHED);
+}
 
-void Module_Status::Clear_StatusBackup() { Status_Backup = kNothingApplied; }
+void Module_Status::Clear_StatusBackup() {
+    Status_Backup = kNothingApplied;
+}
 
 void Module_Status::Chk_Status() {
     if (Status == Status_Backup)

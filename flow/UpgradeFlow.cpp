@@ -18,7 +18,9 @@ void UpgradeFlow::Form_Load() {
     Clear_ForRestart();
 }
 
-void UpgradeFlow::port_combo_Change() { port = std::int16_t(view.selectedPortIndex()); }
+void UpgradeFlow::port_combo_Change() {
+    port = std::int16_t(view.selectedPortIndex());
+}
 
 void UpgradeFlow::Clear_ForRestart() {
     view.clearDeviceLog();

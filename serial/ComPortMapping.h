@@ -7,8 +7,8 @@
 // symbolic link to /dev/ttyUSB0 or a pseudo-terminal) names the device, and /dev/ttyS{N-1} serves when
 // there is no such entry.
 struct ComPortTarget {
-    QString devicePath;  // what the port opens
-    QString mappingEntry; // the configuration entry that led there, empty if none
+    QString devicePath;          // what the port opens
+    QString mappingEntry;        // the configuration entry that led there, empty if none
     QString description() const; // for the operator: "/dev/ttyUSB0 via ~/.config/velmora/com1"
 };
 

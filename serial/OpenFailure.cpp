@@ -35,7 +35,7 @@ OpenFailureFacts gatherOpenFailure(const ComPortTarget& target, QSerialPort::Ser
     facts.systemText = systemText;
 #ifndef Q_OS_WIN
     const QByteArray path = QFile::encodeName(target.devicePath);
-    struct stat st{};
+    struct stat st {};
     facts.deviceExists = ::stat(path.constData(), &st) == 0;
     if (facts.deviceExists) {
         facts.accessDenied = ::access(path.constData(), R_OK | W_OK) != 0;

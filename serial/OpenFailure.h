@@ -9,7 +9,7 @@
 struct OpenFailureFacts {
     ComPortTarget target;
     QSerialPort::SerialPortError error = QSerialPort::NoError;
-    QString systemText;        // the port's own error string
+    QString systemText; // the port's own error string
     bool deviceExists = true;
     bool accessDenied = false; // the user may not read and write the device
     QString deviceGroup;       // the group that owns the device, when known

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "serial/CommPort.h"
 #include "serial/ComPortMapping.h"
+#include "serial/CommPort.h"
 
 #include <QObject>
 #include <QSerialPort>

@@ -19,7 +19,9 @@
 
 namespace {
 
-const QByteArray ACK("\x06"), NAK("\x15"), CAN2("\x18\x18"), EOT("\x04"), ACKC("\x06" "C");
+const QByteArray ACK("\x06"), NAK("\x15"), CAN2("\x18\x18"), EOT("\x04"),
+    ACKC("\x06"
+         "C");
 
 // A whole batch for a file as a correct sender puts it on the line, one packet per element.
 QList<QByteArray> correctBatch(const QByteArray& name, const QByteArray& content) {
@@ -98,17 +100,18 @@ private slots:
         QByteArray dirtyPadding = dataBlock(2, QByteArray(976, 'b') + QByteArray(48, '\x1a'));
         const QByteArray longFormShortText = layoutBlock(0, padded(QByteArray(20, 'n') + '\0' + "5", 1024));
         QTest::newRow("bad CRC") << QList{block0, badCrc} << NAK << "block 1 with a bad CRC";
-        QTest::newRow("bad complement") << QList{block0, badComplement} << NAK << "block number 1 with a wrong complement";
+        QTest::newRow("bad complement") << QList{block0, badComplement} << NAK
+                                        << "block number 1 with a wrong complement";
         QTest::newRow("block skipped") << QList{block0, dataBlock(2, QByteArray(1024, 'a'))} << NAK
                                        << "data block 2 where 1 was due";
         QTest::newRow("0x1A padding") << QList{block0, block1, dirtyPadding} << ACK
                                       << "data block 2 is not padded with zeros after the file's end";
-        QTest::newRow("long form for a short text") << QList{longFormShortText} << ACKC
-                                                    << "block 0 uses the long form for a 22-byte text";
+        QTest::newRow("long form for a short text")
+            << QList{longFormShortText} << ACKC << "block 0 uses the long form for a 22-byte text";
         QTest::newRow("stray byte") << QList{block0, QByteArray("\x7e")} << QByteArray()
                                     << "stray byte 0x7e where a packet should start";
-        QTest::newRow("packet before the answer") << QList{block0 + block1} << ACKC + ACK
-                                                  << "the sender wrote again before the last packet was answered";
+        QTest::newRow("packet before the answer")
+            << QList{block0 + block1} << ACKC + ACK << "the sender wrote again before the last packet was answered";
         QTest::newRow("early EOT") << QList{block0, block1, EOT} << NAK << "EOT after 1024 of 2000 bytes";
     }
     void receiverFindsFaults() {
@@ -145,13 +148,16 @@ private slots:
             << nak << QList<QByteArray>{ACKC, ACK, NAK, NAK, NAK, ACK} << int(YmodemReceiver::Phase::Data);
         YmodemReceiver::Faults cancel;
         cancel.cancelAfterBlock = 1;
-        QTest::newRow("cancel after block 1") << cancel << QList<QByteArray>{ACKC, CAN2} << int(YmodemReceiver::Phase::Cancelled);
+        QTest::newRow("cancel after block 1")
+            << cancel << QList<QByteArray>{ACKC, CAN2} << int(YmodemReceiver::Phase::Cancelled);
         YmodemReceiver::Faults cancel0;
         cancel0.cancelAfterBlock = 0;
-        QTest::newRow("cancel at block 0") << cancel0 << QList<QByteArray>{CAN2} << int(YmodemReceiver::Phase::Cancelled);
+        QTest::newRow("cancel at block 0")
+            << cancel0 << QList<QByteArray>{CAN2} << int(YmodemReceiver::Phase::Cancelled);
         YmodemReceiver::Faults silent;
         silent.silentAfterBlock = 1;
-        QTest::newRow("silent after block 1") << silent << QList<QByteArray>{ACKC, {}} << int(YmodemReceiver::Phase::Silent);
+        QTest::newRow("silent after block 1")
+            << silent << QList<QByteArray>{ACKC, {}} << int(YmodemReceiver::Phase::Silent);
         YmodemReceiver::Faults garbage;
         garbage.garbage = QByteArray("\x00~\xff", 3);
         QTest::newRow("garbage before answers")
@@ -166,7 +172,7 @@ private slots:
         const QByteArray content = patternBytes(5000);
         QList<QByteArray> got{r.feed(headerBlock("fw.bin", 5000))};
         // The sender repeats a block while it is NAKed and moves on when it is taken.
-        for (int k = 1; got.size() < answers.size(); ) {
+        for (int k = 1; got.size() < answers.size();) {
             got << r.feed(dataBlock(std::uint8_t(k), content.mid((k - 1) * 1024, 1024)));
             if (got.last().endsWith('\x06'))
                 ++k;
@@ -184,7 +190,7 @@ private slots:
         device.start();
         QVERIFY(line.readTerminalAtLeast(10).contains("Velmora simulated device"));
 
-        line.writeTerminal("hello\r2\r1\r");  // not in upgrade mode: ignored, no echo
+        line.writeTerminal("hello\r2\r1\r"); // not in upgrade mode: ignored, no echo
         QTest::qWait(200);
         QCOMPARE(line.readTerminalAvailable(), QByteArray());
 
@@ -258,10 +264,14 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
         QTest::newRow("no config dir") << QStringList{} << "--config-dir is required";
-        QTest::newRow("com 0") << QStringList{"--config-dir", "/tmp", "--com", "0"} << "--com takes a whole number from 1 to 8";
-        QTest::newRow("baud text") << QStringList{"--config-dir", "/tmp", "--baud", "fast"} << "--baud takes a whole number";
-        QTest::newRow("receiver") << QStringList{"--config-dir", "/tmp", "--receiver", "sz"} << "--receiver is own or rb";
-        QTest::newRow("garbage") << QStringList{"--config-dir", "/tmp", "--garbage", "xyz"} << "--garbage takes hexadecimal";
+        QTest::newRow("com 0") << QStringList{"--config-dir", "/tmp", "--com", "0"}
+                               << "--com takes a whole number from 1 to 8";
+        QTest::newRow("baud text") << QStringList{"--config-dir", "/tmp", "--baud", "fast"}
+                                   << "--baud takes a whole number";
+        QTest::newRow("receiver") << QStringList{"--config-dir", "/tmp", "--receiver", "sz"}
+                                  << "--receiver is own or rb";
+        QTest::newRow("garbage") << QStringList{"--config-dir", "/tmp", "--garbage", "xyz"}
+                                 << "--garbage takes hexadecimal";
         QTest::newRow("unknown") << QStringList{"--colour"} << "Unknown option 'colour'";
     }
     void badOptions() {

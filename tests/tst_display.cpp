@@ -14,13 +14,20 @@ private slots:
         QTest::addColumn<int>("bytes");
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("0") << 0 << "." << "0.000";
-        QTest::newRow("5") << 5 << "." << "0.005";
-        QTest::newRow("1000") << 1000 << "." << "1.000";
-        QTest::newRow("1024") << 1024 << "." << "1.024";
-        QTest::newRow("2000000, no group separator") << 2000000 << "." << "2000.000";
-        QTest::newRow("comma mark") << 300000 << "," << "300,000";
-        QTest::newRow("largest") << 2147483647 << "." << "2147483.647";
+        QTest::newRow("0") << 0 << "."
+                           << "0.000";
+        QTest::newRow("5") << 5 << "."
+                           << "0.005";
+        QTest::newRow("1000") << 1000 << "."
+                              << "1.000";
+        QTest::newRow("1024") << 1024 << "."
+                              << "1.024";
+        QTest::newRow("2000000, no group separator") << 2000000 << "."
+                                                     << "2000.000";
+        QTest::newRow("comma mark") << 300000 << ","
+                                    << "300,000";
+        QTest::newRow("largest") << 2147483647 << "."
+                                 << "2147483.647";
     }
     void thousands() {
         QFETCH(int, bytes);
@@ -44,7 +51,8 @@ private slots:
         QTest::newRow("CR LF split over batches") << QStringList{"a\r\n", "\nb"} << "a\nb";
         QTest::newRow("LF line") << QStringList{"a\nb\n"} << "a\nb\n";
         QTest::newRow("blank line") << QStringList{"a\r\n\n\r\n\nb"} << "a\n\nb";
-        QTest::newRow("escape and NUL") << QStringList{QStringLiteral("\x1b[31mX\u0000")} << QStringLiteral("\u241b[31mX\u2400");
+        QTest::newRow("escape and NUL") << QStringList{QStringLiteral("\x1b[31mX\u0000")}
+                                        << QStringLiteral("\u241b[31mX\u2400");
         QTest::newRow("tab and DEL") << QStringList{QStringLiteral("a\tb\x7f")} << QStringLiteral("a\tb\u2421");
         QTest::newRow("markup stays text") << QStringList{"<i>é</i>"} << "<i>é</i>";
     }

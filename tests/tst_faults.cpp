@@ -47,7 +47,7 @@ private slots:
         QVERIFY2(b.waitForEnd(), qPrintable(b.diagnostics()));
         const YmodemReceiver* r = b.device->receiver();
         QVERIFY(r->file() == content);
-        QCOMPARE(r->naksSent(), 41); // 40 on block 2, and the first EOT
+        QCOMPARE(r->naksSent(), 41);              // 40 on block 2, and the first EOT
         QCOMPARE(r->violations(), QStringList()); // one resend per NAK, never before the answer
     }
 
@@ -101,8 +101,9 @@ private slots:
         f.silentAfterBlock = 2;
         UpgradeBench b(withFaults(f));
         QVERIFY(b.startUpgrade(b.writeFile(patternBytes(6000))));
-        QVERIFY(waitUntil([&] { return b.device->receiver() && b.device->receiver()->phase() ==
-                                                                     YmodemReceiver::Phase::Silent; }, 30000));
+        QVERIFY(waitUntil(
+            [&] { return b.device->receiver() && b.device->receiver()->phase() == YmodemReceiver::Phase::Silent; },
+            30000));
         // The sender waits, as the protocol has it; the window stays responsive meanwhile.
         int polls = 0;
         connect(&b.window->statusTimer(), &QTimer::timeout, this, [&] { ++polls; });
@@ -181,7 +182,8 @@ private slots:
         w.flow().CmdComPort_Click();
         static const char hostile[] = "<b>bold</b> &amp; <img src=x> \x1b[31mred\x1b[0m \x00\x07 caf\xe9 \xff\r\n";
         device.write(QByteArray(hostile, sizeof hostile - 1));
-        const QString expected = QStringLiteral("<b>bold</b> &amp; <img src=x> \u241b[31mred\u241b[0m \u2400\u2407 caf\u00e9 \u00ff\n");
+        const QString expected =
+            QStringLiteral("<b>bold</b> &amp; <img src=x> \u241b[31mred\u241b[0m \u2400\u2407 caf\u00e9 \u00ff\n");
         QTRY_COMPARE_WITH_TIMEOUT(w.TxtRxBuf->toPlainText(), expected, 5000);
         QCOMPARE(w.TxtRxBuf->document()->blockCount(), 2);
     }

@@ -28,30 +28,44 @@ private slots:
     void layout_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("rect"); // twips / 15
+        QTest::addColumn<QRect>("rect");   // twips / 15
         QTest::addColumn<QString>("font"); // "bold", "italic", "plain"
-        QTest::newRow("lblport") << "lblport" << "Select Com Port :" << QRect(8, 24, 137, 25) << "bold";
-        QTest::newRow("port_combo") << "port_combo" << "Com1" << QRect(152, 24, 81, 23) << "plain";
-        QTest::newRow("CmdComPort") << "CmdComPort" << "Connect" << QRect(272, 24, 81, 25) << "bold";
-        QTest::newRow("Picture1") << "Picture1" << "" << QRect(424, 8, 97, 49) << "plain";
-        QTest::newRow("lblfile") << "lblfile" << "File Name" << QRect(8, 64, 65, 25) << "plain";
-        QTest::newRow("lbl_File") << "lbl_File" << "" << QRect(80, 64, 375, 27) << "plain";
-        QTest::newRow("CmdFile") << "CmdFile" << "Open" << QRect(464, 64, 57, 25) << "bold";
-        QTest::newRow("CmdStart") << "CmdStart" << "Send Upgrade Request" << QRect(8, 104, 161, 33) << "bold";
+        QTest::newRow("lblport") << "lblport"
+                                 << "Select Com Port :" << QRect(8, 24, 137, 25) << "bold";
+        QTest::newRow("port_combo") << "port_combo"
+                                    << "Com1" << QRect(152, 24, 81, 23) << "plain";
+        QTest::newRow("CmdComPort") << "CmdComPort"
+                                    << "Connect" << QRect(272, 24, 81, 25) << "bold";
+        QTest::newRow("Picture1") << "Picture1"
+                                  << "" << QRect(424, 8, 97, 49) << "plain";
+        QTest::newRow("lblfile") << "lblfile"
+                                 << "File Name" << QRect(8, 64, 65, 25) << "plain";
+        QTest::newRow("lbl_File") << "lbl_File"
+                                  << "" << QRect(80, 64, 375, 27) << "plain";
+        QTest::newRow("CmdFile") << "CmdFile"
+                                 << "Open" << QRect(464, 64, 57, 25) << "bold";
+        QTest::newRow("CmdStart") << "CmdStart"
+                                  << "Send Upgrade Request" << QRect(8, 104, 161, 33) << "bold";
         QTest::newRow("Lbl_Comment0")
-            << "Lbl_Comment0" << "Confirm the attached device is ready for upgrade with the message in dialog below."
+            << "Lbl_Comment0"
+            << "Confirm the attached device is ready for upgrade with the message in dialog below."
             << QRect(8, 144, 465, 17) << "italic";
-        QTest::newRow("Lbl_Comment1")
-            << "Lbl_Comment1" << "If the upgrade ready message does not appear please power cycle the device, "
-            << QRect(8, 160, 465, 17) << "italic";
-        QTest::newRow("Lbl_Comment2") << "Lbl_Comment2" << "check cable connections and click \"Restart\"."
-                                      << QRect(8, 176, 465, 17) << "italic";
-        QTest::newRow("Cmd_Click0") << "Cmd_Click0" << "Send Upgrade File" << QRect(8, 200, 161, 33) << "bold";
-        QTest::newRow("CmdRestart") << "CmdRestart" << "Restart" << QRect(416, 200, 105, 33) << "bold";
-        QTest::newRow("TxtRxBuf") << "TxtRxBuf" << "" << QRect(8, 240, 513, 345) << "courier";
-        QTest::newRow("Cmd_Close") << "Cmd_Close" << "Close" << QRect(416, 592, 105, 33) << "bold";
-        QTest::newRow("lbl_copy") << "lbl_copy" << "Copyright \u00A9 2026 Velmora" << QRect(16, 600, 297, 17)
-                                  << "bold";
+        QTest::newRow("Lbl_Comment1") << "Lbl_Comment1"
+                                      << "If the upgrade ready message does not appear please power cycle the device, "
+                                      << QRect(8, 160, 465, 17) << "italic";
+        QTest::newRow("Lbl_Comment2") << "Lbl_Comment2"
+                                      << "check cable connections and click \"Restart\"." << QRect(8, 176, 465, 17)
+                                      << "italic";
+        QTest::newRow("Cmd_Click0") << "Cmd_Click0"
+                                    << "Send Upgrade File" << QRect(8, 200, 161, 33) << "bold";
+        QTest::newRow("CmdRestart") << "CmdRestart"
+                                    << "Restart" << QRect(416, 200, 105, 33) << "bold";
+        QTest::newRow("TxtRxBuf") << "TxtRxBuf"
+                                  << "" << QRect(8, 240, 513, 345) << "courier";
+        QTest::newRow("Cmd_Close") << "Cmd_Close"
+                                   << "Close" << QRect(416, 592, 105, 33) << "bold";
+        QTest::newRow("lbl_copy") << "lbl_copy"
+                                  << "Copyright \u00A9 2026 Velmora" << QRect(16, 600, 297, 17) << "bold";
     }
     void layout() {
         QFETCH(QString, name);
@@ -140,7 +154,8 @@ private slots:
         frm_main w(&prompts, [] {});
         w.port_combo->setCurrentIndex(1);
         QTest::mouseClick(w.CmdComPort, Qt::LeftButton);
-        QCOMPARE(prompts.warnings, QStringList{QStringLiteral("Unable to connect. Please verify COM port information.")});
+        QCOMPARE(prompts.warnings,
+                 QStringList{QStringLiteral("Unable to connect. Please verify COM port information.")});
         QVERIFY(prompts.details.first().contains(QStringLiteral("/dev/velmora-unplugged")));
         QVERIFY(!w.comm().PortOpen());
     }

@@ -62,7 +62,10 @@ private slots:
         r.host.label = QStringLiteral("a.bin");
         QVERIFY(r.tx.TxYmodem_BuildHeader(r.writeFile({})));
         // SOH 00 FF "a.bin" NUL "0", zeros to 128 bytes, CRC high then low.
-        const QByteArray area = padded(QByteArray("a.bin\0" "0", 7), 128);
+        const QByteArray area = padded(QByteArray("a.bin\0"
+                                                  "0",
+                                                  7),
+                                       128);
         const quint16 crc = bitwiseCrc16(area);
         QCOMPARE(r.take(), QByteArray::fromHex("0100FF") + area + char(crc >> 8) + char(crc & 0xFF));
     }
@@ -71,7 +74,9 @@ private slots:
         QCOMPARE(singleByteName(QStringLiteral("caf\u00e9.bin")), QByteArray("caf\xe9.bin"));
         QCOMPARE(singleByteName(QStringLiteral("\u56fa\u4ef6.bin")), QByteArray("??.bin"));
         QCOMPARE(singleByteName(QStringLiteral("a\U0001F600.bin")), QByteArray("a?.bin"));
-        QCOMPARE(headerText(QStringLiteral("x"), 1234), QByteArray("x\0" "1234", 6));
+        QCOMPARE(headerText(QStringLiteral("x"), 1234), QByteArray("x\0"
+                                                                   "1234",
+                                                                   6));
     }
 
     void dataBlocks_data() {
@@ -105,7 +110,8 @@ private slots:
         }
         QCOMPARE(r.tx.TxCount, r.tx.TxFileSize);
         QCOMPARE(r.progress.calls.size(), 2 * blocks);
-        QCOMPARE(r.progress.calls.mid(0, 2), (QStringList{"PacketNo 1", QStringLiteral("SizeTx %1").arg(std::min(1024, fileSize))}));
+        QCOMPARE(r.progress.calls.mid(0, 2),
+                 (QStringList{"PacketNo 1", QStringLiteral("SizeTx %1").arg(std::min(1024, fileSize))}));
         QCOMPARE(r.progress.calls.last(), QStringLiteral("SizeTx %1").arg(fileSize));
         if (blocks > 255)
             QCOMPARE(r.progress.calls[2 * 255], QStringLiteral("PacketNo 0")); // the 256th block

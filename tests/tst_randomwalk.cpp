@@ -145,7 +145,10 @@ private:
         switch (r.status.Get_Status() == ST_TRANSFER ? r.sender.TxState : std::int16_t(TX_WAITSTART)) {
         case TX_HEADER_WAIT:
         case TX_EOT_WAIT:
-            return nak ? QByteArray("\x15") : QByteArray(random.bounded(2) ? "\x06" "C" : "\x06");
+            return nak ? QByteArray("\x15")
+                       : QByteArray(random.bounded(2) ? "\x06"
+                                                        "C"
+                                                      : "\x06");
         case TX_DATA_WAIT:
         case TX_END_WAIT:
             return nak ? QByteArray("\x15") : QByteArray("\x06");
@@ -348,8 +351,7 @@ private slots:
         }
         qInfo("random walks: 40 fixed seeds and %d fresh ones; packets written by state %s; %d transfers "
               "completed, %d cancelled on the line",
-              runs, qPrintable(QDebug::toString(reached.writesByState)), reached.completed,
-              reached.cancelledOnTheLine);
+              runs, qPrintable(QDebug::toString(reached.writesByState)), reached.completed, reached.cancelledOnTheLine);
     }
 };
 

@@ -90,7 +90,9 @@ private slots:
         QCOMPARE(int(r.receive.Rx_Backup), 255);
 
         r.status.Set_Status(ST_TRANSFER);
-        r.receive.OnComm(QByteArray("\x06" "C", 2));
+        r.receive.OnComm(QByteArray("\x06"
+                                    "C",
+                                    2));
         QCOMPARE(r.log.text, QStringLiteral("Ready\r\n\n")); // the transfer's bytes stay out of the log
         QCOMPARE(r.log.caretMoves, 2);                       // the caret still moves
         QCOMPARE(int(r.receive.Rx_Backup), 255);
@@ -105,7 +107,8 @@ private slots:
         QTest::newRow("CR alone") << QByteArray("ab\r") << QStringLiteral("ab\r\n");
         QTest::newRow("CR LF") << QByteArray("ab\r\n") << QStringLiteral("ab\r\n\n");
         QTest::newRow("LF alone") << QByteArray("ab\n") << QStringLiteral("ab\n");
-        QTest::newRow("NUL and high bytes") << QByteArray("\x00\x80\xe9\xff", 4) << QStringLiteral("\u0000\u0080é\u00ff");
+        QTest::newRow("NUL and high bytes")
+            << QByteArray("\x00\x80\xe9\xff", 4) << QStringLiteral("\u0000\u0080é\u00ff");
         QTest::newRow("markup") << QByteArray("<b>x</b>&amp;") << QStringLiteral("<b>x</b>&amp;");
     }
     void logTextIsOneCharacterPerByte() {

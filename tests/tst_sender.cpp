@@ -272,7 +272,8 @@ private slots:
         status.Set_Status(ST_TRANSFER);
         // ACK and "C" in one batch or in two: the same.
         tx.TxState = TX_HEADER_WAIT;
-        receive.OnComm(QByteArray("\x06" "C"));
+        receive.OnComm(QByteArray("\x06"
+                                  "C"));
         QCOMPARE(tx.TxState, std::int16_t(TX_DATA));
         tx.TxState = TX_HEADER_WAIT;
         receive.OnComm(QByteArray("\x06"));

@@ -33,8 +33,8 @@ private slots:
         // A failed open after a good one leaves no port open.
         QVERIFY(!comm.comm_Init(4));
         QVERIFY(!comm.PortOpen());
-        QCOMPARE(comm.lastOpenFailure(), QStringLiteral("No such device: /dev/velmora-no-such-device via %1.")
-                                             .arg(config.entryPath(5)));
+        QCOMPARE(comm.lastOpenFailure(),
+                 QStringLiteral("No such device: /dev/velmora-no-such-device via %1.").arg(config.entryPath(5)));
     }
 
     void bytesOnTheLine() {
@@ -48,7 +48,9 @@ private slots:
         comm.Comm_SendData("1");
         for (int b : {0x00, 0xFF, 0x0D, 0x0A, 0x11, 0x13})
             comm.writeByte(std::uint8_t(b)); // binary: no translation, no software flow control
-        QCOMPARE(device.readAtLeast(15), QByteArray::fromHex("757067726164650D" "31" "00FF0D0A1113"));
+        QCOMPARE(device.readAtLeast(15), QByteArray::fromHex("757067726164650D"
+                                                             "31"
+                                                             "00FF0D0A1113"));
     }
 
     void receivesBatchesInOrder() {

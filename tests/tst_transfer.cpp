@@ -50,7 +50,8 @@ private slots:
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(caption(b, "Lbl_TxFileName"), QStringLiteral("Download complete. Please power cycle device."));
         QVERIFY(dialog->Cmd_OK->isEnabled());
-        QCOMPARE(caption(b, "Lbl_SizeTotal"), QStringLiteral("%1.%2").arg(size / 1000).arg(size % 1000, 3, 10, QChar('0')));
+        QCOMPARE(caption(b, "Lbl_SizeTotal"),
+                 QStringLiteral("%1.%2").arg(size / 1000).arg(size % 1000, 3, 10, QChar('0')));
         QCOMPARE(caption(b, "Lbl_SizeTx"), size ? caption(b, "Lbl_SizeTotal") : QString());
         QCOMPARE(caption(b, "Lbl_PacketValue"), size ? QString::number(((size + 1023) / 1024) % 256) : QString());
         QTRY_VERIFY_WITH_TIMEOUT(!w.txTimer().isActive(), 5000);

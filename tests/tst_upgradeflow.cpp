@@ -65,8 +65,10 @@ private slots:
     void openChoosesAFile_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("bareName");
-        QTest::newRow("folders") << "/home/op/fw/image v2.bin" << "image v2.bin";
-        QTest::newRow("no folder") << "image.bin" << "image.bin";
+        QTest::newRow("folders") << "/home/op/fw/image v2.bin"
+                                 << "image v2.bin";
+        QTest::newRow("no folder") << "image.bin"
+                                   << "image.bin";
     }
     void openChoosesAFile() {
         QFETCH(QString, path);
@@ -98,7 +100,8 @@ private slots:
         r.port.open = true;
         r.in(ST_FILESELECTED);
         r.flow.CmdStart_Click();
-        QCOMPARE(r.port.line, QByteArray::fromHex("75706772616465" "0D"));
+        QCOMPARE(r.port.line, QByteArray::fromHex("75706772616465"
+                                                  "0D"));
         QCOMPARE(r.status.Get_Status(), std::int16_t(ST_REQUESTED));
         r.flow.CmdStart_Click(); // clicked again before the poll: runs again in full
         QCOMPARE(r.port.line, QByteArray::fromHex("757067726164650D757067726164650D"));
@@ -140,14 +143,14 @@ private slots:
         const int reset = ST_PORTSELECT;
         QTest::newRow("port select") << int(ST_PORTSELECT) << false << true << QByteArray() << none << reset;
         QTest::newRow("connected") << int(ST_CONNECTED) << false << true << QByteArray() << none << reset;
-        QTest::newRow("requested: leaves upgrade mode") << int(ST_REQUESTED) << true << true << QByteArray("2")
-                                                        << none << reset;
-        QTest::newRow("requested, port closed") << int(ST_REQUESTED) << true << false << QByteArray()
-                                                << QStringList{kCommInitError} << reset;
+        QTest::newRow("requested: leaves upgrade mode")
+            << int(ST_REQUESTED) << true << true << QByteArray("2") << none << reset;
+        QTest::newRow("requested, port closed")
+            << int(ST_REQUESTED) << true << false << QByteArray() << QStringList{kCommInitError} << reset;
         QTest::newRow("wait receiver") << int(ST_WAITRECEIVER) << false << true << QByteArray() << none << reset;
         QTest::newRow("finished") << int(ST_FINISHED) << false << true << QByteArray() << none << reset;
-        QTest::newRow("transfer: refused") << int(ST_TRANSFER) << false << true << QByteArray() << none
-                                           << int(ST_TRANSFER);
+        QTest::newRow("transfer: refused")
+            << int(ST_TRANSFER) << false << true << QByteArray() << none << int(ST_TRANSFER);
     }
     void restart() {
         QFETCH(int, st);
@@ -169,7 +172,7 @@ private slots:
         QCOMPARE(r.view.log.isEmpty(), didReset);
         QCOMPARE(r.view.fileLabel.isEmpty(), didReset);
         QCOMPARE(r.flow.ofdir, QStringLiteral("/fw/a.bin")); // neither reset forgets the file
-        QCOMPARE(r.port.open, portOpen);                      // nor closes the port
+        QCOMPARE(r.port.open, portOpen);                     // nor closes the port
     }
 
     void restartInPortSelectMovesFocusBackToTheList() {

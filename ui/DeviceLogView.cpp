@@ -47,7 +47,9 @@ void DeviceLogView::appendText(const QString& text) {
     end.insertText(displayText(text, afterLineBreak));
 }
 
-void DeviceLogView::moveCaretToEnd() { box.moveCursor(QTextCursor::End); }
+void DeviceLogView::moveCaretToEnd() {
+    box.moveCursor(QTextCursor::End);
+}
 
 void DeviceLogView::clear() {
     box.clear();

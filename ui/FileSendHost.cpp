@@ -11,9 +11,13 @@
 FileSendHost::FileSendHost(QWidget* owner, std::function<void()> focusRestart)
     : owner(owner), focusRestart(std::move(focusRestart)) {}
 
-FileSendHost::~FileSendHost() { delete dialog.data(); }
+FileSendHost::~FileSendHost() {
+    delete dialog.data();
+}
 
-frm_FileSend* FileSendHost::instance() const { return dialog.data(); }
+frm_FileSend* FileSendHost::instance() const {
+    return dialog.data();
+}
 
 frm_FileSend& FileSendHost::loaded() {
     if (!dialog) {
@@ -47,13 +51,21 @@ void FileSendHost::Cmd_OK_Click() {
     Unload();
 }
 
-void FileSendHost::Show_TxStart() { loaded().Lbl_TxFileName->setText(kSendingUpgradeFile); }
+void FileSendHost::Show_TxStart() {
+    loaded().Lbl_TxFileName->setText(kSendingUpgradeFile);
+}
 
-void FileSendHost::Show_SizeTotal(std::int32_t size) { loaded().Lbl_SizeTotal->setText(formatThousands(size)); }
+void FileSendHost::Show_SizeTotal(std::int32_t size) {
+    loaded().Lbl_SizeTotal->setText(formatThousands(size));
+}
 
-void FileSendHost::Show_PacketNo(std::uint8_t number) { loaded().Lbl_PacketValue->setText(QString::number(number)); }
+void FileSendHost::Show_PacketNo(std::uint8_t number) {
+    loaded().Lbl_PacketValue->setText(QString::number(number));
+}
 
-void FileSendHost::Show_SizeTx(std::int32_t count) { loaded().Lbl_SizeTx->setText(formatThousands(count)); }
+void FileSendHost::Show_SizeTx(std::int32_t count) {
+    loaded().Lbl_SizeTx->setText(formatThousands(count));
+}
 
 void FileSendHost::Show_TxComplete() {
     frm_FileSend& d = loaded();

@@ -10,4 +10,6 @@ void QtTxTimer::enable() {
         start();
 }
 
-void QtTxTimer::disable() { stop(); }
+void QtTxTimer::disable() {
+    stop();
+}

@@ -8,4 +8,6 @@ QString formatThousands(std::int32_t bytes, const QString& decimalPoint) {
            QStringLiteral("%1").arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
 }
 
-QString formatThousands(std::int32_t bytes) { return formatThousands(bytes, QLocale().decimalPoint()); }
+QString formatThousands(std::int32_t bytes) {
+    return formatThousands(bytes, QLocale().decimalPoint());
+}

@@ -36,8 +36,8 @@ frm_FileSend::frm_FileSend(QWidget* owner)
              twipsRect(120, 120, 3495, 255), plain, Qt::AlignLeft, true);
     addLabel(this, "Lbl_cmt2", QStringLiteral("Do not interrupt power to the device"), twipsRect(120, 480, 3495, 255),
              plain, Qt::AlignLeft, true);
-    addLabel(this, "Lbl_cmt3", QStringLiteral("until the upgrade process is complete."),
-             twipsRect(120, 720, 3495, 255), plain, Qt::AlignLeft, true);
+    addLabel(this, "Lbl_cmt3", QStringLiteral("until the upgrade process is complete."), twipsRect(120, 720, 3495, 255),
+             plain, Qt::AlignLeft, true);
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
@@ -46,18 +46,16 @@ frm_FileSend::frm_FileSend(QWidget* owner)
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(QPixmap(QStringLiteral(":/velmora/logo.png")));
 
-    addLabel(this, "Lbl_cmt4", QStringLiteral("File Size (KB)"), twipsRect(360, 1320, 1215, 375), bold,
-             Qt::AlignRight, false);
-    Lbl_SizeTotal = addLabel(this, "Lbl_SizeTotal", {}, twipsRect(1680, 1320, 1335, 375), bold, Qt::AlignRight, false);
-    addLabel(this, "Lbl_cmt5", QStringLiteral("Bytes Sent (KB)"), twipsRect(120, 1800, 1455, 375), bold,
-             Qt::AlignRight, false);
-    Lbl_SizeTx = addLabel(this, "Lbl_SizeTx", {}, twipsRect(1680, 1800, 1335, 375), bold, Qt::AlignRight, false);
-    addLabel(this, "Lbl_Packet", QStringLiteral("Packet"), twipsRect(3360, 1800, 735, 375), bold, Qt::AlignLeft,
+    addLabel(this, "Lbl_cmt4", QStringLiteral("File Size (KB)"), twipsRect(360, 1320, 1215, 375), bold, Qt::AlignRight,
              false);
+    Lbl_SizeTotal = addLabel(this, "Lbl_SizeTotal", {}, twipsRect(1680, 1320, 1335, 375), bold, Qt::AlignRight, false);
+    addLabel(this, "Lbl_cmt5", QStringLiteral("Bytes Sent (KB)"), twipsRect(120, 1800, 1455, 375), bold, Qt::AlignRight,
+             false);
+    Lbl_SizeTx = addLabel(this, "Lbl_SizeTx", {}, twipsRect(1680, 1800, 1335, 375), bold, Qt::AlignRight, false);
+    addLabel(this, "Lbl_Packet", QStringLiteral("Packet"), twipsRect(3360, 1800, 735, 375), bold, Qt::AlignLeft, false);
     Lbl_PacketValue =
         addLabel(this, "Lbl_PacketValue", {}, twipsRect(4200, 1800, 975, 375), bold, Qt::AlignRight, false);
-    Lbl_TxFileName =
-        addLabel(this, "Lbl_TxFileName", {}, twipsRect(120, 2520, 4335, 375), bold, Qt::AlignLeft, false);
+    Lbl_TxFileName = addLabel(this, "Lbl_TxFileName", {}, twipsRect(120, 2520, 4335, 375), bold, Qt::AlignLeft, false);
 
     Cmd_OK = new QPushButton(QStringLiteral("OK"), this);
     Cmd_OK->setObjectName(QStringLiteral("Cmd_OK"));

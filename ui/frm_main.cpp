@@ -14,7 +14,9 @@
 #include <QScreen>
 
 // The images live in the core library, which is static: its resources must be registered by hand.
-static void loadImageResources() { Q_INIT_RESOURCE(velmora); }
+static void loadImageResources() {
+    Q_INIT_RESOURCE(velmora);
+}
 
 namespace {
 
@@ -64,11 +66,11 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
     : ownPrompts(injectedPrompts ? nullptr : std::make_unique<WidgetPrompts>(this)),
       prompts(injectedPrompts ? *injectedPrompts : *ownPrompts), endProgram(std::move(endProgramHook)),
       Tmr_TxYmodem(10), progress(this,
-               [this] {
-                   // The focus moves across windows: the main window becomes the active one again.
-                   activateWindow();
-                   CmdRestart->setFocus();
-               }),
+                                 [this] {
+                                     // The focus moves across windows: the main window becomes the active one again.
+                                     activateWindow();
+                                     CmdRestart->setFocus();
+                                 }),
       sender(Comm1, Tmr_TxYmodem, progress, *this), status(*this, Tmr_TxYmodem, sender),
       upgradeFlow(*this, prompts, Comm1, status, sender), receive(status, log, [this] { progress.Show(); }) {
     loadImageResources();
@@ -105,7 +107,8 @@ frm_main::~frm_main() = default;
 void frm_main::buildControls() {
     const QFont bold = boldFont();
 
-    auto* lblport = addLabel(this, "lblport", QStringLiteral("Select Com Port :"), twipsRect(120, 360, 2055, 375), bold);
+    auto* lblport =
+        addLabel(this, "lblport", QStringLiteral("Select Com Port :"), twipsRect(120, 360, 2055, 375), bold);
     giveBorder(lblport);
     lblport->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -207,25 +210,43 @@ QWidget* frm_main::widgetFor(CommandControl control) const {
     return nullptr;
 }
 
-void frm_main::setControlEnabled(CommandControl control, bool enabled) { widgetFor(control)->setEnabled(enabled); }
+void frm_main::setControlEnabled(CommandControl control, bool enabled) {
+    widgetFor(control)->setEnabled(enabled);
+}
 
-void frm_main::focusControl(CommandControl control) { widgetFor(control)->setFocus(); }
+void frm_main::focusControl(CommandControl control) {
+    widgetFor(control)->setFocus();
+}
 
-void frm_main::selectPortEntry(int index) { port_combo->setCurrentIndex(index); }
+void frm_main::selectPortEntry(int index) {
+    port_combo->setCurrentIndex(index);
+}
 
-int frm_main::selectedPortIndex() const { return port_combo->currentIndex(); }
+int frm_main::selectedPortIndex() const {
+    return port_combo->currentIndex();
+}
 
-void frm_main::clearDeviceLog() { log.clear(); }
+void frm_main::clearDeviceLog() {
+    log.clear();
+}
 
-void frm_main::setFileLabel(const QString& name) { lbl_File->setText(name); }
+void frm_main::setFileLabel(const QString& name) {
+    lbl_File->setText(name);
+}
 
-bool frm_main::isSendFileButtonEnabled() const { return Cmd_Click0->isEnabled(); }
+bool frm_main::isSendFileButtonEnabled() const {
+    return Cmd_Click0->isEnabled();
+}
 
 void frm_main::enableStatusTimer() {
     if (!Tmr_ChkStatus.isActive())
         Tmr_ChkStatus.start();
 }
 
-void frm_main::Set_StatusFinished() { status.Set_StatusFinished(); }
+void frm_main::Set_StatusFinished() {
+    status.Set_StatusFinished();
+}
 
-QString frm_main::upgradeFileLabel() const { return lbl_File->text(); }
+QString frm_main::upgradeFileLabel() const {
+    return lbl_File->text();
+}

@@ -21,8 +21,8 @@ char singleByteFor(char32_t c) {
     }
     char out[8];
     BOOL usedDefault = FALSE;
-    const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, wideLength, out, sizeof out, nullptr,
-                                      &usedDefault);
+    const int n =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, wideLength, out, sizeof out, nullptr, &usedDefault);
     return (n == 1 && !usedDefault) ? out[0] : '?';
 #else
     return c <= 0xFF ? char(c) : '?';

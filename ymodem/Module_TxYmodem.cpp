@@ -31,8 +31,7 @@ const QString kLineLost = QStringLiteral("Cancelled: the device's line went away
 
 } // namespace
 
-Module_TxYmodem::Module_TxYmodem(ByteLink& link, TxTimer& Tmr_TxYmodem, ProgressDisplay& display,
-                                 TransferHost& host)
+Module_TxYmodem::Module_TxYmodem(ByteLink& link, TxTimer& Tmr_TxYmodem, ProgressDisplay& display, TransferHost& host)
     : link(link), Tmr_TxYmodem(Tmr_TxYmodem), display(display), host(host) {}
 
 void Module_TxYmodem::TxYmodem_Reset() {

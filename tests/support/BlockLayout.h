@@ -10,7 +10,9 @@
 #include <QFile>
 #include <cstdint>
 
-inline quint16 bitwiseCrc16(const QByteArray& data) { return YmodemReceiver::crc16(data); }
+inline quint16 bitwiseCrc16(const QByteArray& data) {
+    return YmodemReceiver::crc16(data);
+}
 
 // area must already be 128 (SOH) or 1024 (STX) bytes long.
 inline QByteArray layoutBlock(std::uint8_t number, const QByteArray& area) {
@@ -38,7 +40,9 @@ inline QByteArray dataBlock(std::uint8_t number, const QByteArray& fileBytes) {
     return layoutBlock(number, padded(fileBytes, 1024));
 }
 
-inline QByteArray closingBlock() { return QByteArray::fromHex("0100FF") + QByteArray(130, '\0'); }
+inline QByteArray closingBlock() {
+    return QByteArray::fromHex("0100FF") + QByteArray(130, '\0');
+}
 
 // Writes a test's upgrade file and returns its path.
 inline QString writeTestFile(const QString& path, const QByteArray& content) {

@@ -73,17 +73,29 @@ QByteArray readAtLeastFrom(int fd, int count, int timeoutMs) {
 
 } // namespace
 
-void PtyPair::write(const QByteArray& bytes) { writeAll(master, bytes); }
+void PtyPair::write(const QByteArray& bytes) {
+    writeAll(master, bytes);
+}
 
-QByteArray PtyPair::readAvailable() { return readWaiting(master); }
+QByteArray PtyPair::readAvailable() {
+    return readWaiting(master);
+}
 
-QByteArray PtyPair::readAtLeast(int count, int timeoutMs) { return readAtLeastFrom(master, count, timeoutMs); }
+QByteArray PtyPair::readAtLeast(int count, int timeoutMs) {
+    return readAtLeastFrom(master, count, timeoutMs);
+}
 
-void PtyPair::writeTerminal(const QByteArray& bytes) { writeAll(slave, bytes); }
+void PtyPair::writeTerminal(const QByteArray& bytes) {
+    writeAll(slave, bytes);
+}
 
-QByteArray PtyPair::readTerminalAvailable() { return readWaiting(slave); }
+QByteArray PtyPair::readTerminalAvailable() {
+    return readWaiting(slave);
+}
 
-QByteArray PtyPair::readTerminalAtLeast(int count, int timeoutMs) { return readAtLeastFrom(slave, count, timeoutMs); }
+QByteArray PtyPair::readTerminalAtLeast(int count, int timeoutMs) {
+    return readAtLeastFrom(slave, count, timeoutMs);
+}
 
 void PtyPair::closeMaster() {
     if (master >= 0)

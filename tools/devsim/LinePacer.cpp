@@ -15,7 +15,8 @@ QByteArray LinePacer::takeDue(qint64 nowNs) {
     QByteArray due;
     while (!segments.empty()) {
         Segment& s = segments.front();
-        const double crossed = nsPerByte > 0 ? std::floor((double(nowNs) - s.start) / nsPerByte) : double(s.bytes.size());
+        const double crossed =
+            nsPerByte > 0 ? std::floor((double(nowNs) - s.start) / nsPerByte) : double(s.bytes.size());
         const qsizetype upTo = qsizetype(std::clamp(crossed, 0.0, double(s.bytes.size())));
         if (upTo > s.taken) {
             due.append(s.bytes.constData() + s.taken, upTo - s.taken);

@@ -21,7 +21,7 @@ public:
 
 private:
     struct Segment {
-        double start;  // when its first byte began to cross
+        double start; // when its first byte began to cross
         QByteArray bytes;
         qsizetype taken = 0;
     };

@@ -49,7 +49,9 @@ SimulatedDevice::~SimulatedDevice() {
     closeRbSocket();
 }
 
-void SimulatedDevice::start() { send(kBanner); }
+void SimulatedDevice::start() {
+    send(kBanner);
+}
 
 void SimulatedDevice::send(const QByteArray& bytes) {
     if (bytes.isEmpty())

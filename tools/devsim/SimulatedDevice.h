@@ -21,11 +21,11 @@ class SimulatedDevice : public QObject {
 public:
     struct Options {
         int pollIntervalMs = 1000;
-        int baud = 0;                  // pace both directions to this line speed; 0 for none
+        int baud = 0; // pace both directions to this line speed; 0 for none
         YmodemReceiver::Faults faults;
-        bool useRb = false;            // hand the line to lrzsz's rb --ymodem instead of our own receiver
+        bool useRb = false; // hand the line to lrzsz's rb --ymodem instead of our own receiver
         QString rbProgram = QStringLiteral("rb");
-        QString outputDir;             // where received files are written
+        QString outputDir; // where received files are written
     };
 
     struct Summary {
@@ -36,7 +36,7 @@ public:
         int naks = 0;
         qint64 milliseconds = 0;
         bool complete = false;
-        QString outcome;               // "complete", "cancelled by the sender", ...
+        QString outcome; // "complete", "cancelled by the sender", ...
         QString savedPath;
         QStringList violations;
     };
@@ -85,7 +85,7 @@ private:
     Mode mode = Mode::Command;
     QSocketNotifier* notifier;
     QSocketNotifier* writeNotifier;
-    QByteArray unwritten;             // accepted for the line, waiting for room in it
+    QByteArray unwritten; // accepted for the line, waiting for room in it
     LinePacer toTool;
     LinePacer fromTool;
     QElapsedTimer lineClock;

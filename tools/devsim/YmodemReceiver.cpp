@@ -38,8 +38,7 @@ QByteArray YmodemReceiver::feed(QByteArrayView bytes) {
     QByteArray out;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (state == Phase::Silent || ended()) {
-            violation(QStringLiteral("%1 byte(s) after the exchange had ended or gone silent")
-                          .arg(bytes.size() - i));
+            violation(QStringLiteral("%1 byte(s) after the exchange had ended or gone silent").arg(bytes.size() - i));
             break;
         }
         pending.append(bytes[i]);
@@ -60,7 +59,8 @@ QByteArray YmodemReceiver::feed(QByteArrayView bytes) {
             lastWasCan = true;
             continue;
         } else {
-            violation(QStringLiteral("stray byte 0x%1 where a packet should start").arg(quint8(first), 2, 16, QChar('0')));
+            violation(
+                QStringLiteral("stray byte 0x%1 where a packet should start").arg(quint8(first), 2, 16, QChar('0')));
             pending.clear();
             continue;
         }
@@ -198,7 +198,9 @@ QByteArray YmodemReceiver::handleEot() {
     return answer(QByteArray(1, ACK) + 'C');
 }
 
-QByteArray YmodemReceiver::answer(QByteArray bytes) { return faults.garbage + bytes; }
+QByteArray YmodemReceiver::answer(QByteArray bytes) {
+    return faults.garbage + bytes;
+}
 
 QByteArray YmodemReceiver::nak(const QString& why) {
     violation(why);
@@ -206,4 +208,6 @@ QByteArray YmodemReceiver::nak(const QString& why) {
     return answer(QByteArray(1, NAK));
 }
 
-void YmodemReceiver::violation(const QString& what) { problems.append(what); }
+void YmodemReceiver::violation(const QString& what) {
+    problems.append(what);
+}

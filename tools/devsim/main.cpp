@@ -41,7 +41,11 @@ int intOption(const QCommandLineParser& p, const QString& name, int min, int max
     bool ok = false;
     const int v = p.value(name).toInt(&ok);
     if (!ok || v < min || v > max)
-        fail(2, QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\"").arg(name).arg(min).arg(max).arg(p.value(name)));
+        fail(2, QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\"")
+                    .arg(name)
+                    .arg(min)
+                    .arg(max)
+                    .arg(p.value(name)));
     return v;
 }
 
