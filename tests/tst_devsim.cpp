@@ -131,8 +131,9 @@ private slots:
         r.feed(headerBlock("a.bin", 2048));
         const QByteArray block1 = dataBlock(1, QByteArray(1024, 'a'));
         QCOMPARE(r.feed(block1), ACK);
-        QCOMPARE(r.feed(block1), ACK); // our ACK was lost on the way
+        QCOMPARE(r.feed(block1), ACK); // taken once, and noted: nobody asked for it again
         QCOMPARE(r.file().size(), 1024);
+        QCOMPARE(r.violations(), QStringList{"data block 1 again, though it was ACKed"});
         QCOMPARE(r.feed(QByteArray(2, '\x18')), QByteArray());
         QCOMPARE(r.phase(), YmodemReceiver::Phase::SenderCancelled);
     }
@@ -207,8 +208,24 @@ private slots:
         QByteArray again;
         QTRY_VERIFY((again += line.readTerminalAvailable()).endsWith("2 to exit.\r\n"));
         line.writeTerminal("1");
-        const QByteArray polls = line.readTerminalAtLeast(3, 5000);
-        QVERIFY(polls.startsWith("CCC"));
+        QVERIFY(line.readTerminalAtLeast(1, 5000).startsWith("C"));
+        line.writeTerminal("1"); // clicked twice: the device keeps polling
+        QVERIFY(line.readTerminalAtLeast(3, 5000).startsWith("CCC"));
+
+        // A whole transfer; then anything but a command is counted until the next "upgrade".
+        line.readTerminalAvailable();
+        for (const QByteArray& packet : correctBatch("x.bin", "abc")) {
+            line.writeTerminal(packet);
+            QVERIFY(!line.readTerminalAtLeast(1, 5000).isEmpty());
+        }
+        QTRY_COMPARE(device.transfersEnded(), 1);
+        QVERIFY(device.lastSummary().complete);
+        line.writeTerminal(QByteArray("\x18\x18\x04", 3));
+        QTRY_COMPARE(device.bytesAfterTransfer(), 1);
+        line.writeTerminal("upgrade\r\x04");
+        QByteArray answer;
+        QTRY_VERIFY((answer += line.readTerminalAvailable()).contains("ready"));
+        QCOMPARE(device.bytesAfterTransfer(), 1); // a new run has begun: no longer counted
     }
 
     void pacingAccuracy() {
@@ -225,17 +242,18 @@ private slots:
         QCOMPARE(got.size(), 23040);
         QVERIFY2(std::abs(outSeconds - 2.0) < 0.04, qPrintable(QString::number(outSeconds)));
 
-        // Tool to device: the request is acted on only once the bytes before it have crossed the line.
+        // Tool to device: the request is acted on only once the two seconds' worth of bytes before it have
+        // crossed the line.
         clock.restart();
-        QByteArray filler; // lines of noise the device ignores, 11512 bytes in all
-        while (filler.size() < 11512)
-            filler += QByteArray(std::min<qsizetype>(99, 11511 - filler.size()), 'y') + '\r';
-        QCOMPARE(filler.size(), 11512);
+        QByteArray filler; // lines of noise the device ignores
+        while (filler.size() < 23032)
+            filler += QByteArray(std::min<qsizetype>(99, 23031 - filler.size()), 'y') + '\r';
+        QCOMPARE(filler.size(), 23032);
         line.writeTerminal(filler + "upgrade\r");
         got = line.readTerminalAtLeast(1, 10000);
         const double inSeconds = clock.nsecsElapsed() / 1e9;
         QVERIFY(!got.isEmpty());
-        QVERIFY2(std::abs(inSeconds - 1.0) < 0.02, qPrintable(QString::number(inSeconds)));
+        QVERIFY2(std::abs(inSeconds - 2.0) < 0.04, qPrintable(QString::number(inSeconds)));
     }
 
     void commandLine() {

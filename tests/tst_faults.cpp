@@ -91,8 +91,9 @@ private slots:
         // The dialog keeps its captions and offers no OK: the run did not complete.
         QCOMPARE(tst_faults::statusLine(b), statusLine);
         QVERIFY(!b.window->fileSend().instance()->Cmd_OK->isEnabled());
-        QTest::qWait(100);
-        QCOMPARE(b.device->receiver()->violations(), QStringList()); // nothing more came after the cancel
+        QTest::qWait(300);
+        QCOMPARE(b.device->receiver()->violations(), QStringList());
+        QCOMPARE(b.device->bytesAfterTransfer(), 0); // nothing more came after the cancel
         secondRunCompletes(b, path, content);
     }
 

@@ -55,6 +55,7 @@ private slots:
         QCOMPARE(caption(b, "Lbl_SizeTx"), size ? caption(b, "Lbl_SizeTotal") : QString());
         QCOMPARE(caption(b, "Lbl_PacketValue"), size ? QString::number(((size + 1023) / 1024) % 256) : QString());
         QTRY_VERIFY_WITH_TIMEOUT(!w.txTimer().isActive(), 5000);
+        QCOMPARE(b.device->bytesAfterTransfer(), 0);
 
         // OK returns to the main window, and Restart to the port selection with the port still open.
         QTest::mouseClick(dialog->Cmd_OK, Qt::LeftButton);
@@ -96,6 +97,7 @@ private slots:
         // Nothing more is sent, and Restart leads to a new run.
         QTest::qWait(300);
         QCOMPARE(b.device->receiver()->dataBlocks(), blocks);
+        QCOMPARE(b.device->bytesAfterTransfer(), 0);
         QTest::mouseClick(b.window->CmdRestart, Qt::LeftButton);
         QCOMPARE(b.status(), std::int16_t(ST_PORTSELECT));
     }

@@ -9,7 +9,13 @@
 namespace {
 
 char singleByteFor(char32_t c) {
+    if (c < 0x80)
+        return char(c); // ASCII is the same in every 8-bit character set
 #ifdef Q_OS_WIN
+    // With UTF-8 as the system code page nothing beyond ASCII has a single byte (and the flags below would
+    // make the conversion fail outright).
+    if (GetACP() == CP_UTF8)
+        return '?';
     wchar_t wide[2];
     int wideLength = 1;
     if (c > 0xFFFF) {

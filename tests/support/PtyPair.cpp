@@ -1,4 +1,5 @@
 #include "PtyPair.h"
+#include "WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,7 @@ QByteArray readWaiting(int fd) {
 
 QByteArray readAtLeastFrom(int fd, int count, int timeoutMs) {
     QByteArray out;
-    (void)QTest::qWaitFor(
+    waitUntil(
         [&] {
             out += readWaiting(fd);
             return out.size() >= count;

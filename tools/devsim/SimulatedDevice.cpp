@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -126,14 +127,21 @@ void SimulatedDevice::onReadable() {
 
 void SimulatedDevice::handleIncoming(const QByteArray& bytes) {
     if (mode == Mode::Receiving) {
+        QByteArray packetBytes = bytes;
         if (!headerSeen) {
+            // A second "1" or noise before block 0 changes nothing: block 0 starts with SOH or STX.
+            const auto blockStart = std::find_if(packetBytes.cbegin(), packetBytes.cend(),
+                                                 [](char c) { return c == '\x01' || c == '\x02'; });
+            packetBytes.remove(0, blockStart - packetBytes.cbegin());
+            if (packetBytes.isEmpty())
+                return;
             headerSeen = true;
             clock.start();
             pollTimer.stop();
             emit headerReceived();
         }
         const int blocksBefore = ymodem->dataBlocks();
-        send(ymodem->feed(bytes));
+        send(ymodem->feed(packetBytes));
         for (int k = blocksBefore + 1; k <= ymodem->dataBlocks(); ++k)
             emit dataBlockReceived(k);
         if (ymodem->ended())
@@ -159,6 +167,8 @@ void SimulatedDevice::handleIncoming(const QByteArray& bytes) {
 
 void SimulatedDevice::handleCommandBytes(const QByteArray& bytes) {
     for (char c : bytes) {
+        if (watchingAfterTransfer && c != '\x18' && !QByteArrayView("upgrade\r12").contains(c))
+            ++afterTransfer; // the tail of the tool's own cancel (CAN) and commands are expected
         if (mode == Mode::Upgrade && (c == '1' || c == '2')) {
             line.clear();
             if (c == '1') {
@@ -173,6 +183,7 @@ void SimulatedDevice::handleCommandBytes(const QByteArray& bytes) {
             // Stray characters before the command (a "2" that found the device outside upgrade mode, line
             // noise) do not hide it, as on a real boot loader's command line.
             if (line.endsWith("upgrade")) {
+                watchingAfterTransfer = false;
                 mode = Mode::Upgrade;
                 send(kUpgradeReady);
             }
@@ -231,8 +242,8 @@ void SimulatedDevice::finishOwnTransfer() {
     s.violations = ymodem->violations();
     switch (ymodem->phase()) {
     case YmodemReceiver::Phase::Done:
-        s.complete = true;
-        s.outcome = QStringLiteral("complete");
+        s.complete = s.violations.isEmpty();
+        s.outcome = s.complete ? QStringLiteral("complete") : QStringLiteral("received, with protocol violations");
         break;
     case YmodemReceiver::Phase::SenderCancelled:
         s.outcome = QStringLiteral("cancelled by the sender");
@@ -271,8 +282,9 @@ void SimulatedDevice::startRb() {
 
     mode = Mode::RbRunning;
     clock.start();
+    rbFolder = std::make_unique<QTemporaryDir>(QDir(options.outputDir).filePath(QStringLiteral("rb-XXXXXX")));
     rb = new QProcess(this);
-    rb->setWorkingDirectory(options.outputDir);
+    rb->setWorkingDirectory(rbFolder->path());
     rb->setChildProcessModifier([rbEnd] {
         ::dup2(rbEnd, STDIN_FILENO);
         ::dup2(rbEnd, STDOUT_FILENO);
@@ -312,8 +324,8 @@ void SimulatedDevice::onRbFinished(int exitCode, QProcess::ExitStatus status) {
     closeRbSocket();
     s.complete = status == QProcess::NormalExit && exitCode == 0;
     s.outcome = s.complete ? QStringLiteral("complete (rb)") : QStringLiteral("rb failed: ") + log.trimmed();
-    const QFileInfoList files = QDir(options.outputDir).entryInfoList(QDir::Files, QDir::Time);
-    if (s.complete && !files.isEmpty()) {
+    const QFileInfoList files = QDir(rbFolder->path()).entryInfoList(QDir::Files);
+    if (s.complete && files.size() == 1) {
         QFile in(files.first().filePath());
         if (in.open(QIODevice::ReadOnly)) {
             const QByteArray data = in.readAll();
@@ -321,15 +333,24 @@ void SimulatedDevice::onRbFinished(int exitCode, QProcess::ExitStatus status) {
             s.size = data.size();
             s.sha256 = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
             s.blocks = int((data.size() + 1023) / 1024);
-            s.savedPath = files.first().filePath();
+            s.savedPath = QDir(options.outputDir).filePath(s.name);
+            in.close();
+            QFile::remove(s.savedPath);
+            QFile::rename(files.first().filePath(), s.savedPath);
         }
+    } else if (s.complete) {
+        s.complete = false;
+        s.outcome = QStringLiteral("rb reported success but left %1 files").arg(files.size());
     }
+    rbFolder.reset();
     endTransfer(s);
 }
 
 void SimulatedDevice::endTransfer(Summary s) {
     pollTimer.stop();
     mode = Mode::Command;
+    watchingAfterTransfer = true;
+    afterTransfer = 0;
     summary = std::move(s);
     ++endedCount;
     emit transferEnded(summary);

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
@@ -53,6 +54,9 @@ public:
     void setFaults(const YmodemReceiver::Faults& faults) { options.faults = faults; }
     const Summary& lastSummary() const { return summary; }
     int transfersEnded() const { return endedCount; }
+    // Bytes the tool sent after a transfer had ended that no command explains (a late block, EOT or resend),
+    // counted until the next "upgrade" command.
+    int bytesAfterTransfer() const { return afterTransfer; }
 
     static QString summaryText(const Summary& s);
 
@@ -97,8 +101,11 @@ private:
     bool headerSeen = false;
     int rbPollsLeft = 0;
     QProcess* rb = nullptr;
+    std::unique_ptr<QTemporaryDir> rbFolder;
     int rbSocket = -1;
     QSocketNotifier* rbNotifier = nullptr;
     Summary summary;
     int endedCount = 0;
+    int afterTransfer = 0;
+    bool watchingAfterTransfer = false;
 };

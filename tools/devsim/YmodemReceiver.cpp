@@ -144,8 +144,11 @@ QByteArray YmodemReceiver::handleHeader(QByteArrayView data, bool longForm) {
 
 QByteArray YmodemReceiver::handleData(std::uint8_t number, QByteArrayView data) {
     const std::uint8_t expected = std::uint8_t(blocksTaken + 1);
-    if (number == std::uint8_t(blocksTaken) && blocksTaken > 0)
-        return answer(QByteArray(1, ACK)); // our ACK was lost: take nothing twice
+    if (number == std::uint8_t(blocksTaken) && blocksTaken > 0) {
+        // A receiver takes a block only once; here the line loses nothing, so the sender repeated it unasked.
+        violation(QStringLiteral("data block %1 again, though it was ACKed").arg(blocksTaken));
+        return answer(QByteArray(1, ACK));
+    }
     if (number != expected)
         return nak(QStringLiteral("data block %1 where %2 was due").arg(number).arg(expected));
     const int index = blocksTaken + 1;
