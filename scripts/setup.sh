@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     fonts-liberation   # Arial and Courier New metrics for the windows' fonts
     lrzsz              # rb/sb: an independent YMODEM peer for tests and benchmarks
-    xvfb xauth         # a display for screenshots and for running the tool headless
+    xvfb xauth xdotool # a display for screenshots and for running the tool headless, and clicks on it
 )
 
 missing=()

@@ -6,8 +6,9 @@ constexpr std::uint8_t kReceiverPoll = 'C';
 constexpr std::uint8_t kNone = 255;
 } // namespace
 
-ReceivePath::ReceivePath(Module_Status& status, DeviceLog& log, std::function<void()> showProgressDialog)
-    : status(status), log(log), showProgressDialog(std::move(showProgressDialog)) {}
+ReceivePath::ReceivePath(Module_Status& status, Module_TxYmodem& sender, DeviceLog& log,
+                         std::function<void()> showProgressDialog)
+    : status(status), sender(sender), log(log), showProgressDialog(std::move(showProgressDialog)) {}
 
 QString ReceivePath::logTextFor(const QByteArray& batch) {
     QString text;
@@ -36,6 +37,9 @@ void ReceivePath::OnComm(const QByteArray& batch) {
         log.appendText(text);
         if (Rx_Backup == kReceiverPoll && last == kReceiverPoll) {
             showProgressDialog();
+            // Every run starts from the start signal with no file open, however the run before it ended
+            // (the Send Upgrade File button can still be offered when a fast run has already finished).
+            sender.TxYmodem_Reset();
             status.Set_Status(ST_TRANSFER);
         }
         Rx_Backup = last;

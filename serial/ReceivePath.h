@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/Module_Status.h"
+#include "ymodem/Module_TxYmodem.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,7 +22,8 @@ public:
 // receiver two batches in a row ending in "C" start the transfer.
 class ReceivePath {
 public:
-    ReceivePath(Module_Status& status, DeviceLog& log, std::function<void()> showProgressDialog);
+    ReceivePath(Module_Status& status, Module_TxYmodem& sender, DeviceLog& log,
+                std::function<void()> showProgressDialog);
 
     void OnComm(const QByteArray& batch);
 
@@ -33,6 +35,7 @@ public:
 
 private:
     Module_Status& status;
+    Module_TxYmodem& sender;
     DeviceLog& log;
     std::function<void()> showProgressDialog;
 };

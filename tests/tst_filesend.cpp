@@ -1,5 +1,6 @@
 // The progress dialog: load steps, display operations, creation on first use, OK.
 
+#include "support/ShownText.h"
 #include "ui/FileSendHost.h"
 #include "ui/frm_FileSend.h"
 
@@ -52,6 +53,29 @@ private slots:
         QCOMPARE(caption(d, "Lbl_SizeTotal"), QStringLiteral("1.024"));
     }
 
+    void coloursAsDrawn() {
+        // The window is in the system's window colour (what text fields use); the instruction lines show it
+        // through, the other labels keep their own opaque face colour.
+        QWidget owner;
+        FileSendHost host(&owner, [] {});
+        host.Show();
+        frm_FileSend* d = host.instance();
+        const QImage image = d->grab().toImage();
+        const QColor window = d->palette().color(QPalette::Base);
+        const QColor face = d->palette().color(QPalette::Window);
+        QVERIFY(window != face);
+        auto colourAt = [&](const char* name) {
+            const QRect r = d->findChild<QLabel*>(QLatin1String(name))->geometry();
+            return image.pixelColor(r.right() - 1, r.bottom() - 1); // a corner no glyph reaches
+        };
+        QCOMPARE(image.pixelColor(2, d->height() - 2), window);
+        QCOMPARE(colourAt("Lbl_cmt1"), window);
+        QCOMPARE(colourAt("Lbl_cmt3"), window);
+        QCOMPARE(colourAt("Lbl_cmt4"), face);
+        QCOMPARE(colourAt("Lbl_SizeTotal"), face);
+        QCOMPARE(colourAt("Lbl_TxFileName"), face);
+    }
+
     void operatorCannotCloseIt() {
         QWidget owner;
         FileSendHost host(&owner, [] {});
@@ -91,6 +115,10 @@ private slots:
         host.Show_TxFailed(QStringLiteral("The upgrade file could not be read."));
         QCOMPARE(caption(host.instance(), "Lbl_TxFileName"), QStringLiteral("The upgrade file could not be read."));
         QVERIFY(host.instance()->Cmd_OK->isEnabled());
+        // Whatever a reason holds shows as it is.
+        host.Show_TxFailed(QStringLiteral("Cancelled: <b>fw</b>.bin"));
+        QCOMPARE(shownText(host.instance()->Lbl_TxFileName), QStringLiteral("Cancelled: <b>fw</b>.bin"));
+        QCOMPARE(shownText(host.instance()->Lbl_TxFileName->toolTip()), QStringLiteral("Cancelled: <b>fw</b>.bin"));
     }
 };
 

@@ -3,12 +3,15 @@
 
 #include "support/Fakes.h"
 #include "support/PtyPair.h"
+#include "support/ShownText.h"
 #include "ui/frm_FileSend.h"
+#include "ui/WidgetPrompts.h"
 #include "ui/frm_main.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -158,6 +161,33 @@ private slots:
                  QStringList{QStringLiteral("Unable to connect. Please verify COM port information.")});
         QVERIFY(prompts.details.first().contains(QStringLiteral("/dev/velmora-unplugged")));
         QVERIFY(!w.comm().PortOpen());
+    }
+
+    void outsideTextShowsAsItIs() {
+        // A file name, a device path and a connect-failure reason can hold anything, markup included (a
+        // name cannot hold "/", so the markup here is an opening tag and an entity).
+        const QString markup = QStringLiteral("<b>fw&amp;.bin");
+        FakePrompts prompts;
+        ComMappingDir config;
+        QVERIFY(config.link(3, QStringLiteral("/dev/<i>gone</i>")));
+        prompts.answer = QStringLiteral("/tmp/") + markup;
+        frm_main w(&prompts, [] {});
+        w.flow().CmdFile_Click();
+        QCOMPARE(shownText(w.lbl_File), markup);
+        w.port_combo->showPopup(); // refreshes the tool tips
+        QCOMPARE(shownText(w.port_combo->itemData(2, Qt::ToolTipRole).toString()),
+                 QStringLiteral("/dev/<i>gone</i> via %1").arg(config.entryPath(3)));
+
+        w.port_combo->setCurrentIndex(2);
+        w.flow().CmdComPort_Click();
+        const QString reason = prompts.details.value(0);
+        QVERIFY(reason.contains(QStringLiteral("/dev/<i>gone</i>")));
+        const auto box = WidgetPrompts::warningBox(&w, prompts.warnings.value(0), reason);
+        QStringList shown;
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            shown << shownText(label);
+        QVERIFY2(shown.contains(reason), qPrintable(shown.join(" | ")));
+        QVERIFY(shown.contains(QStringLiteral("Unable to connect. Please verify COM port information.")));
     }
 
     void clickThroughToTransfer() {

@@ -28,6 +28,7 @@ struct Reached {
     QMap<int, int> writesByState;
     int completed = 0;
     int cancelledOnTheLine = 0;
+    int transfersStartedAfterAnEndedRun = 0; // no Restart between: the sender had to start afresh
 };
 Reached reached;
 
@@ -86,7 +87,7 @@ struct Rig {
     Module_Status status{view, timer, sender};
     UpgradeFlow flow{view, prompts, port, status, sender};
     int dialogShows = 0;
-    ReceivePath receive{status, log, [this] { ++dialogShows; }};
+    ReceivePath receive{status, sender, log, [this] { ++dialogShows; }};
     QByteArray lastPacket;
     Rig() {
         host.status = &status;
@@ -163,11 +164,22 @@ private:
         const int action = int(random.bounded(100));
         if (action < 40) {
             const bool wasEnding = r.sender.TxState == TX_END_WAIT;
+            const bool wasTransfer = r.status.Get_Status() == ST_TRANSFER;
+            const bool senderEnded = r.sender.TxState == TX_DONE;
             r.receive.OnComm(deviceBytes());
             if (wasEnding && r.progress.calls.contains(QStringLiteral("TxComplete")))
                 ++reached.completed;
             if (r.port.line != before)
                 return QStringLiteral("received bytes wrote to the line");
+            if (!wasTransfer && r.status.Get_Status() == ST_TRANSFER) {
+                if (r.sender.TxState != TX_WAITSTART || r.sender.TxRxBackup != 255 || r.sender.TxFileOpen)
+                    return QStringLiteral("a transfer began with the sender in state %1, previous byte %2%3")
+                        .arg(r.sender.TxState)
+                        .arg(r.sender.TxRxBackup)
+                        .arg(r.sender.TxFileOpen ? QStringLiteral(", the file open") : QString());
+                if (senderEnded)
+                    ++reached.transfersStartedAfterAnEndedRun;
+            }
         } else if (action < 70) {
             if (r.timer.enabled) {
                 const QString broken = tick();
@@ -175,7 +187,7 @@ private:
                     return broken;
             }
         } else if (action < 78) {
-            r.status.Chk_Status();
+            poll();
         } else if (action < 92) {
             const QString broken = command();
             if (!broken.isEmpty())
@@ -204,9 +216,16 @@ private:
         } else if (action < 96) {
             rig = std::make_unique<Rig>(); // Close, and a new start
         } else {
-            r.status.Chk_Status();
+            poll();
         }
         return invariants();
+    }
+
+    // Every fourth walk polls rarely, as a fast device sees it: a whole transfer can then run between two
+    // polls, and the Send Upgrade File button is still offered when it has ended.
+    void poll() {
+        if (seed % 4 != 0 || random.bounded(10) == 0)
+            rig->status.Chk_Status();
     }
 
     QString command() {
@@ -350,8 +369,9 @@ private slots:
             ++runs;
         }
         qInfo("random walks: 40 fixed seeds and %d fresh ones; packets written by state %s; %d transfers "
-              "completed, %d cancelled on the line",
-              runs, qPrintable(QDebug::toString(reached.writesByState)), reached.completed, reached.cancelledOnTheLine);
+              "completed, %d cancelled on the line; %d transfers began right after an ended run",
+              runs, qPrintable(QDebug::toString(reached.writesByState)), reached.completed, reached.cancelledOnTheLine,
+              reached.transfersStartedAfterAnEndedRun);
     }
 };
 

@@ -18,7 +18,7 @@ class tst_receivepath : public QObject {
         Module_Status status{controls, timer, sender};
         FakeLog log;
         int dialogShows = 0;
-        ReceivePath receive{status, log, [this] { ++dialogShows; }};
+        ReceivePath receive{status, sender, log, [this] { ++dialogShows; }};
     };
 
 private slots:
@@ -79,6 +79,25 @@ private slots:
         s.status.Set_Status(ST_WAITRECEIVER);
         s.receive.OnComm("C");
         QCOMPARE(s.dialogShows, 0);
+    }
+
+    void readinessStartsTheSenderAfresh() {
+        // An earlier run ended without Restart (Send Upgrade File was still offered): the new run still
+        // begins at the start signal, with no previous byte and no timer until the sender arms it.
+        Rig r;
+        r.sender.TxState = TX_DONE;
+        r.sender.TxRxBackup = 'C';
+        r.timer.enabled = true;
+        r.status.Set_Status(ST_WAITRECEIVER);
+        r.receive.OnComm("C");
+        r.receive.OnComm("C");
+        QCOMPARE(r.status.Get_Status(), std::int16_t(ST_TRANSFER));
+        QCOMPARE(r.sender.TxState, std::int16_t(TX_WAITSTART));
+        QCOMPARE(int(r.sender.TxRxBackup), 255);
+        QVERIFY(!r.timer.enabled);
+        r.receive.OnComm("CC");
+        QCOMPARE(r.sender.TxState, std::int16_t(TX_HEADER));
+        QVERIFY(r.timer.enabled);
     }
 
     void logOutsideAndDuringTransfer() {

@@ -263,7 +263,7 @@ private slots:
         Module_Status status{controls, timer, tx};
         host.status = &status;
         FakeLog log;
-        ReceivePath receive{status, log, [] {}};
+        ReceivePath receive{status, tx, log, [] {}};
 
         status.Set_Status(ST_WAITRECEIVER);
         status.Status_RxByte(C);

@@ -1,5 +1,6 @@
 #include "ui/FileSendHost.h"
 
+#include "ui/PlainText.h"
 #include "ui/ThousandsFormat.h"
 #include "ui/frm_FileSend.h"
 
@@ -76,6 +77,6 @@ void FileSendHost::Show_TxComplete() {
 void FileSendHost::Show_TxFailed(const QString& reason) {
     frm_FileSend& d = loaded();
     d.Lbl_TxFileName->setText(reason);
-    d.Lbl_TxFileName->setToolTip(reason);
+    d.Lbl_TxFileName->setToolTip(literalText(reason));
     d.Cmd_OK->setEnabled(true);
 }

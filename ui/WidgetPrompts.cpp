@@ -1,6 +1,7 @@
 #include "ui/WidgetPrompts.h"
 
 #include "ui/AppTitle.h"
+#include "ui/PlainText.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,9 +13,16 @@ std::optional<QString> WidgetPrompts::chooseUpgradeFile(const QString& filter) {
     return path;
 }
 
-void WidgetPrompts::warn(const QString& text, const QString& detail) {
-    QMessageBox box(QMessageBox::Warning, kAppTitle, text, QMessageBox::Ok, parent);
+std::unique_ptr<QMessageBox> WidgetPrompts::warningBox(QWidget* parent, const QString& text, const QString& detail) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, kAppTitle, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    // The detail names a device path from outside the program; the informative line guesses its format
+    // whatever the box's own is.
     if (!detail.isEmpty())
-        box.setInformativeText(detail);
-    box.exec();
+        box->setInformativeText(literalText(detail));
+    return box;
+}
+
+void WidgetPrompts::warn(const QString& text, const QString& detail) {
+    warningBox(parent, text, detail)->exec();
 }

@@ -15,7 +15,13 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect g
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(align | Qt::AlignTop);
-    label->setAutoFillBackground(!transparent);
+    // The status line can carry a reason built from outside text; no caption is ever taken for markup.
+    label->setTextFormat(Qt::PlainText);
+    if (!transparent) {
+        // Opaque in the face colour of their own, not the window's colour that they would inherit.
+        label->setAutoFillBackground(true);
+        label->setBackgroundRole(QPalette::Window);
+    }
     return label;
 }
 
@@ -27,8 +33,10 @@ frm_FileSend::frm_FileSend(QWidget* owner)
     setWindowTitle(kFileSendTitle);
     setFont(windowFont());
     setFixedSize(twipsToPixels(5730), twipsToPixels(3060));
+    // The window's background is the system's window colour (white on most themes, what text fields use);
+    // the opaque labels keep the toolkit's face colour, and the three instruction lines show the background.
     setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Window);
+    setBackgroundRole(QPalette::Base);
 
     const QFont plain = windowFont();
     const QFont bold = boldFont();
@@ -45,6 +53,8 @@ frm_FileSend::frm_FileSend(QWidget* owner)
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(QPixmap(QStringLiteral(":/velmora/logo.png")));
+    picture->setAutoFillBackground(true);
+    picture->setBackgroundRole(QPalette::Window);
 
     addLabel(this, "Lbl_cmt4", QStringLiteral("File Size (KB)"), twipsRect(360, 1320, 1215, 375), bold, Qt::AlignRight,
              false);

@@ -2,6 +2,7 @@
 
 #include "serial/ComPortMapping.h"
 #include "ui/AppTitle.h"
+#include "ui/PlainText.h"
 #include "ui/Twips.h"
 #include "ui/WidgetPrompts.h"
 
@@ -43,6 +44,8 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect g
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The file name comes from outside: it is shown as it is, never taken for markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -72,10 +75,13 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
                                      CmdRestart->setFocus();
                                  }),
       sender(Comm1, Tmr_TxYmodem, progress, *this), status(*this, Tmr_TxYmodem, sender),
-      upgradeFlow(*this, prompts, Comm1, status, sender), receive(status, log, [this] { progress.Show(); }) {
+      upgradeFlow(*this, prompts, Comm1, status, sender), receive(status, sender, log, [this] { progress.Show(); }) {
     loadImageResources();
-    if (!endProgram)
-        endProgram = [] { QCoreApplication::quit(); };
+    if (!endProgram) {
+        // exit(), not quit(): quit() first asks every window to close, and the progress dialog refuses
+        // (the operator may not close it), which would cancel the quit and leave the port held.
+        endProgram = [] { QCoreApplication::exit(0); };
+    }
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(kMainWindowCaption);
     setWindowIcon(QIcon(QStringLiteral(":/velmora/icon.png")));
@@ -183,7 +189,7 @@ void frm_main::buildControls() {
 
 void frm_main::refreshPortTooltips() {
     for (int i = 0; i < port_combo->count(); ++i)
-        port_combo->setItemData(i, comPortTarget(i + 1).description(), Qt::ToolTipRole);
+        port_combo->setItemData(i, literalText(comPortTarget(i + 1).description()), Qt::ToolTipRole);
 }
 
 void frm_main::closeEvent(QCloseEvent* event) {

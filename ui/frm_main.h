@@ -27,7 +27,7 @@ class frm_main : public QWidget, private StatusControls, private MainView, priva
     Q_OBJECT
 public:
     // prompts answers the file dialog and message boxes (the real widgets when null); endProgram ends the
-    // program when the window closes (QCoreApplication::quit when empty).
+    // program when the window closes (QCoreApplication::exit when empty).
     explicit frm_main(OperatorPrompts* prompts = nullptr, std::function<void()> endProgram = {});
     ~frm_main() override;
 

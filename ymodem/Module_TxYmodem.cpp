@@ -279,8 +279,8 @@ void Module_TxYmodem::TxYmodem_BuildEnd() {
 
 void Module_TxYmodem::TxYmodem_ClearCount() {
     TxCount = 0;
-    // The data phase reads from the start of the file again; a handle still open from an earlier data
-    // phase (the status poll can restart the exchange) is closed rather than left behind.
+    // The data phase reads from the start of the file again. Block 0 is resent only before any data block,
+    // so no handle should be open here; closing one anyway costs nothing and can never leak it.
     closeFile();
 }
 

@@ -144,6 +144,10 @@ void SimulatedDevice::handleIncoming(const QByteArray& bytes) {
         send(ymodem->feed(packetBytes));
         for (int k = blocksBefore + 1; k <= ymodem->dataBlocks(); ++k)
             emit dataBlockReceived(k);
+        if (ymodem->phase() == YmodemReceiver::Phase::Silent && !silenceTraced) {
+            silenceTraced = true;
+            emit traced(QStringLiteral("silent after data block %1").arg(ymodem->dataBlocks()));
+        }
         if (ymodem->ended())
             finishOwnTransfer();
         return;
@@ -177,6 +181,7 @@ void SimulatedDevice::handleCommandBytes(const QByteArray& bytes) {
             }
             mode = Mode::Command;
             send(kLeftUpgradeMode);
+            emit traced(QStringLiteral("left upgrade mode"));
             continue;
         }
         if (c == '\r') {
@@ -186,6 +191,7 @@ void SimulatedDevice::handleCommandBytes(const QByteArray& bytes) {
                 watchingAfterTransfer = false;
                 mode = Mode::Upgrade;
                 send(kUpgradeReady);
+                emit traced(QStringLiteral("upgrade mode"));
             }
             line.clear();
         } else if (c != '\n') {
@@ -199,6 +205,8 @@ void SimulatedDevice::handleCommandBytes(const QByteArray& bytes) {
 void SimulatedDevice::startReceiving() {
     ymodem = std::make_unique<YmodemReceiver>(options.faults);
     headerSeen = false;
+    silenceTraced = false;
+    emit traced(QStringLiteral("receiving"));
     summary = {};
     if (options.useRb) {
         mode = Mode::RbStarting;

@@ -61,6 +61,8 @@ public:
     static QString summaryText(const Summary& s);
 
 signals:
+    // What the device does, as one line for a person or a test watching it: "upgrade mode", "receiving", ...
+    void traced(const QString& event);
     void headerReceived();
     void dataBlockReceived(int index); // 1 for the first data block taken
     void transferEnded(const SimulatedDevice::Summary& summary);
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<YmodemReceiver> ymodem;
     QElapsedTimer clock;
     bool headerSeen = false;
+    bool silenceTraced = false;
     int rbPollsLeft = 0;
     QProcess* rb = nullptr;
     std::unique_ptr<QTemporaryDir> rbFolder;

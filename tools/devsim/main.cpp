@@ -76,6 +76,7 @@ int main(int argc, char* argv[]) {
         {"silent-after", "Stop answering once data block k has come (0: block 0).", "k"},
         {"garbage", "Bytes, in hexadecimal, sent before every answer, e.g. 7e00ff.", "hex"},
         {"once", "Exit after the first transfer: 0 when it completed, 3 when not."},
+        {"trace", "Print a line for each step the device takes (upgrade mode, receiving, ...)."},
     });
     if (!p.parse(app.arguments()))
         fail(2, p.errorText());
@@ -147,6 +148,9 @@ int main(int argc, char* argv[]) {
             QCoreApplication::quit();
         }
     });
+    if (p.isSet("trace"))
+        QObject::connect(&sim, &SimulatedDevice::traced, &app,
+                         [](const QString& event) { out() << "device: " << event << Qt::endl; });
     out() << QStringLiteral("devsim: Com%1 is %2 (%3), receiver %4, %5")
                  .arg(com)
                  .arg(device, entry, options.useRb ? QStringLiteral("rb") : QStringLiteral("own"),

@@ -1,0 +1,102 @@
+// The built velmora executable on a real display (Xvfb), with devsim as Com1, clicked as an operator clicks:
+// Connect, Open (the path typed into the file dialog), Send Upgrade Request, Send Upgrade File, and Close,
+// which ends the program through its own end, not a test's stand-in.
+
+#include "support/DevsimProcess.h"
+#include "support/XDoTool.h"
+
+#include <QSerialPort>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The middle of each control in the main window's client area (its twips / 15).
+constexpr QPoint kConnect{312, 36};
+constexpr QPoint kOpen{492, 76};
+constexpr QPoint kUpgradeRequest{88, 120};
+constexpr QPoint kUpgradeFile{88, 216};
+constexpr QPoint kClose{468, 608};
+
+// A command is offered from the status poll after the step before it (up to half a second later); a click
+// on a button not yet offered does nothing. So click until the device shows that the command arrived.
+bool clickUntilDeviceShows(const QString& window, QPoint button, DevsimProcess& device, const QString& event) {
+    return QTest::qWaitFor(
+        [&] { return XDoTool::click(window, button) && !device.waitForPrinted(event, 1500).isEmpty(); }, 30000);
+}
+
+} // namespace
+
+class tst_app : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "needs an X display; CTest runs this test under xvfb-run");
+        QVERIFY2(XDoTool::available(), "needs xdotool, which scripts/setup.sh installs");
+    }
+
+    void closeEndsTheProgram_data() {
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<QString>("closeAfter"); // what devsim prints when the moment to click Close has come
+        QTest::newRow("after a complete upgrade, OK not pressed") << QStringList() << "\ntransfer complete: ";
+        QTest::newRow("after the device cancelled at data block 3")
+            << QStringList{"--cancel-after", "3"} << "\ntransfer cancelled by the device";
+        QTest::newRow("during a transfer, the device silent")
+            << QStringList{"--silent-after", "2"} << "device: silent after data block 2";
+    }
+    void closeEndsTheProgram() {
+        QFETCH(QStringList, faults);
+        QFETCH(QString, closeAfter);
+        DevsimProcess device(QStringLiteral(DEVSIM_PATH), QStringList{"--poll-ms", "100", "--trace"} + faults);
+        QVERIFY2(device.started(), qPrintable(device.printed));
+        QTemporaryDir files;
+        const QString path = files.filePath("fw.bin");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(6000, 'v'));
+        }
+
+        QProcess velmora;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", device.config.path());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        velmora.setProcessEnvironment(env);
+        velmora.setProcessChannelMode(QProcess::ForwardedChannels);
+        velmora.start(QStringLiteral(VELMORA_PATH));
+        const QString window = XDoTool::waitForWindow(QStringLiteral("Velmora V1\\.1\\.1"), 30000);
+        QVERIFY2(!window.isEmpty(), "the main window did not appear");
+
+        QVERIFY(XDoTool::click(window, kConnect));
+        QString fileDialog;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                XDoTool::click(window, kOpen);
+                fileDialog = XDoTool::waitForWindow(QStringLiteral("Open"), 1500);
+                return !fileDialog.isEmpty();
+            },
+            30000));
+        QVERIFY(XDoTool::type(path));
+        QVERIFY(XDoTool::key(QStringLiteral("Return")));
+        QVERIFY2(clickUntilDeviceShows(window, kUpgradeRequest, device, QStringLiteral("device: upgrade mode")),
+                 qPrintable(device.printed));
+        QVERIFY2(clickUntilDeviceShows(window, kUpgradeFile, device, QStringLiteral("device: receiving")),
+                 qPrintable(device.printed));
+        QVERIFY2(!device.waitForPrinted(closeAfter, 60000).isEmpty(), qPrintable(device.printed));
+        // The progress dialog is up; in every row but the last it no longer belongs to a running transfer.
+        QVERIFY(!XDoTool::waitForWindow(QStringLiteral("Sending Upgrade File"), 10000).isEmpty());
+
+        QVERIFY(XDoTool::click(window, kClose));
+        QVERIFY2(velmora.waitForFinished(30000), "Close did not end the program");
+        QCOMPARE(velmora.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(velmora.exitCode(), 0);
+        // The line is free again: another program can open it.
+        QSerialPort again;
+        again.setPortName(device.line);
+        QVERIFY2(again.open(QIODevice::ReadWrite), qPrintable(again.errorString()));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_app)
+#include "tst_app.moc"
