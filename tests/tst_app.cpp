@@ -36,6 +36,26 @@ private slots:
         QVERIFY2(XDoTool::available(), "needs xdotool, which scripts/setup.sh installs");
     }
 
+    void helpAndBadOptionsNeedNoDisplay() {
+        QProcess velmora;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        velmora.setProcessEnvironment(env);
+        velmora.start(QStringLiteral(VELMORA_PATH), {"--help"});
+        QVERIFY(velmora.waitForFinished(30000));
+        QCOMPARE(velmora.exitCode(), 0);
+        QVERIFY(velmora.readAllStandardOutput().contains("--answer-delay <MS>"));
+
+        // A bad value is refused before any window opens.
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        velmora.setProcessEnvironment(env);
+        velmora.start(QStringLiteral(VELMORA_PATH), {"--answer-delay", "soon"});
+        QVERIFY(velmora.waitForFinished(30000));
+        QCOMPARE(velmora.exitCode(), 2);
+        QVERIFY(velmora.readAllStandardError().contains("--answer-delay takes a whole number of milliseconds"));
+    }
+
     void closeEndsTheProgram_data() {
         QTest::addColumn<QStringList>("faults");
         QTest::addColumn<QString>("closeAfter"); // what devsim prints when the moment to click Close has come

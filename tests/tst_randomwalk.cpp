@@ -4,6 +4,7 @@
 // hold. Each run prints its seed; VELMORA_WALK_SEED=<seed> repeats one run, VELMORA_WALK_SECONDS sets the
 // time budget of the extra runs after the fixed ones.
 
+#include "flow/TxTickScheduler.h"
 #include "flow/UpgradeFlow.h"
 #include "serial/ReceivePath.h"
 #include "support/BlockLayout.h"
@@ -29,6 +30,7 @@ struct Reached {
     int completed = 0;
     int cancelledOnTheLine = 0;
     int transfersStartedAfterAnEndedRun = 0; // no Restart between: the sender had to start afresh
+    int writesOnDeferredTicks = 0;
 };
 Reached reached;
 
@@ -88,7 +90,12 @@ struct Rig {
     UpgradeFlow flow{view, prompts, port, status, sender};
     int dialogShows = 0;
     ReceivePath receive{status, sender, log, [this] { ++dialogShows; }};
+    FakeDeferredTick deferred;
+    FakeClock clock;
+    QString path() const { return flow.ofdir; }
+    TxTickScheduler ticks{status, sender, timer, deferred, clock, [this] { return path(); }};
     QByteArray lastPacket;
+    std::int64_t answeredAtNs = 0; // the receive event that last made a packet due
     Rig() {
         host.status = &status;
         host.view = &view;
@@ -105,7 +112,7 @@ public:
             paths << QDir(folder).filePath(QStringLiteral("walk%1.bin").arg(i));
             restore(i);
         }
-        rig = std::make_unique<Rig>();
+        newRig();
     }
 
     // Runs the walk; returns an empty string or the first broken invariant.
@@ -158,15 +165,26 @@ private:
         }
     }
 
+    // Half the walks hold each packet for the device a few milliseconds after its answer.
+    void newRig() {
+        rig = std::make_unique<Rig>();
+        rig->ticks.setAnswerDelayMs(seed % 2 ? 0 : 3);
+    }
+
     QString step() {
         Rig& r = *rig;
         const QByteArray before = r.port.line;
+        r.clock.advanceMs(random.bounded(4.0)); // time passes between events, sometimes hardly at all
         const int action = int(random.bounded(100));
         if (action < 40) {
             const bool wasEnding = r.sender.TxState == TX_END_WAIT;
             const bool wasTransfer = r.status.Get_Status() == ST_TRANSFER;
             const bool senderEnded = r.sender.TxState == TX_DONE;
+            const std::int16_t stateBefore = r.sender.TxState;
             r.receive.OnComm(deviceBytes());
+            r.ticks.afterReceiveEvent();
+            if (r.sender.TxState != stateBefore && TxTickScheduler::isDueState(r.sender.TxState))
+                r.answeredAtNs = r.clock.now;
             if (wasEnding && r.progress.calls.contains(QStringLiteral("TxComplete")))
                 ++reached.completed;
             if (r.port.line != before)
@@ -180,12 +198,19 @@ private:
                 if (senderEnded)
                     ++reached.transfersStartedAfterAnEndedRun;
             }
-        } else if (action < 70) {
+        } else if (action < 55) {
             if (r.timer.enabled) {
-                const QString broken = tick();
+                const QString broken = tick([&] { r.ticks.onTimerTick(); });
                 if (!broken.isEmpty())
                     return broken;
             }
+        } else if (action < 70) {
+            const qsizetype written = r.port.line.size();
+            const QString broken = tick([&] { r.deferred.fire(r.ticks); });
+            if (!broken.isEmpty())
+                return broken;
+            if (r.port.line.size() != written)
+                ++reached.writesOnDeferredTicks;
         } else if (action < 78) {
             poll();
         } else if (action < 92) {
@@ -214,7 +239,7 @@ private:
                 restore(i);
             }
         } else if (action < 96) {
-            rig = std::make_unique<Rig>(); // Close, and a new start
+            newRig(); // Close, and a new start
         } else {
             poll();
         }
@@ -265,16 +290,21 @@ private:
         return {};
     }
 
-    // One tick of Tmr_TxYmodem: at most one packet, exactly the one the state calls for.
-    QString tick() {
+    // One tick, of Tmr_TxYmodem or the deferred one: at most one packet, exactly the one the state calls
+    // for, and not before the answer delay has passed since the answer that called for it.
+    QString tick(const std::function<void()>& runTick) {
         Rig& r = *rig;
         const std::int16_t state = r.sender.TxState;
         const std::int32_t count = r.sender.TxCount;
         const QByteArray before = r.port.line;
-        r.status.Status_TxTick(r.flow.ofdir);
+        runTick();
         const QByteArray written = r.port.line.mid(before.size());
         if (written.isEmpty())
             return {};
+        if (r.clock.now < r.answeredAtNs + std::int64_t(r.ticks.answerDelayMs()) * 1000000)
+            return QStringLiteral("state %1 wrote %2 ns after the answer, before the answer delay had passed")
+                .arg(state)
+                .arg(r.clock.now - r.answeredAtNs);
         const int file = paths.indexOf(r.flow.ofdir);
         QByteArray expected;
         switch (state) {
@@ -369,9 +399,10 @@ private slots:
             ++runs;
         }
         qInfo("random walks: 40 fixed seeds and %d fresh ones; packets written by state %s; %d transfers "
-              "completed, %d cancelled on the line; %d transfers began right after an ended run",
+              "completed, %d cancelled on the line; %d transfers began right after an ended run; %d writes on "
+              "deferred ticks",
               runs, qPrintable(QDebug::toString(reached.writesByState)), reached.completed, reached.cancelledOnTheLine,
-              reached.transfersStartedAfterAnEndedRun);
+              reached.transfersStartedAfterAnEndedRun, reached.writesOnDeferredTicks);
     }
 };
 

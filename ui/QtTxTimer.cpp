@@ -13,3 +13,16 @@ void QtTxTimer::enable() {
 void QtTxTimer::disable() {
     stop();
 }
+
+QtDeferredTick::QtDeferredTick(QObject* parent) : QTimer(parent) {
+    setSingleShot(true);
+    setTimerType(Qt::PreciseTimer);
+}
+
+void QtDeferredTick::requestAfter(std::int64_t delayNs) {
+    // Whole milliseconds, rounded up: the tick may come later than asked, never earlier.
+    const int ms = int((delayNs + 999999) / 1000000);
+    if (isActive() && remainingTime() <= ms)
+        return;
+    start(ms);
+}

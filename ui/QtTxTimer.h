@@ -1,7 +1,9 @@
 #pragma once
 
+#include "flow/TxTickScheduler.h"
 #include "ymodem/SenderSeams.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 // A QTimer behind the sender's timer seam. Enabling a running timer leaves it alone, so an answer acted
@@ -12,4 +14,20 @@ public:
     void enable() override;
     void disable() override;
     bool isEnabled() const override { return isActive(); }
+};
+
+// The sender's extra tick, as a single-shot QTimer: with no delay it fires once the current event is over.
+class QtDeferredTick : public QTimer, public DeferredTick {
+public:
+    explicit QtDeferredTick(QObject* parent = nullptr);
+    void requestAfter(std::int64_t delayNs) override;
+};
+
+class ElapsedClock : public MonotonicClock {
+public:
+    ElapsedClock() { clock.start(); }
+    std::int64_t nowNs() const override { return clock.nsecsElapsed(); }
+
+private:
+    QElapsedTimer clock;
 };

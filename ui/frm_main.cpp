@@ -75,7 +75,8 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
                                      CmdRestart->setFocus();
                                  }),
       sender(Comm1, Tmr_TxYmodem, progress, *this), status(*this, Tmr_TxYmodem, sender),
-      upgradeFlow(*this, prompts, Comm1, status, sender), receive(status, sender, log, [this] { progress.Show(); }) {
+      upgradeFlow(*this, prompts, Comm1, status, sender), receive(status, sender, log, [this] { progress.Show(); }),
+      txTickScheduler(status, sender, Tmr_TxYmodem, deferredTick, clock, [this] { return upgradeFlow.ofdir; }) {
     loadImageResources();
     if (!endProgram) {
         // exit(), not quit(): quit() first asks every window to close, and the progress dialog refuses
@@ -96,8 +97,12 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
     Tmr_ChkStatus.setInterval(500);
     Tmr_TxYmodem.setObjectName(QStringLiteral("Tmr_TxYmodem"));
     connect(&Tmr_ChkStatus, &QTimer::timeout, this, [this] { status.Chk_Status(); });
-    connect(&Tmr_TxYmodem, &QTimer::timeout, this, [this] { status.Status_TxTick(upgradeFlow.ofdir); });
-    connect(&Comm1, &SerialComm::batchReceived, this, [this](const QByteArray& batch) { receive.OnComm(batch); });
+    connect(&Tmr_TxYmodem, &QTimer::timeout, this, [this] { txTickScheduler.onTimerTick(); });
+    connect(&deferredTick, &QTimer::timeout, this, [this] { txTickScheduler.onDeferredTick(); });
+    connect(&Comm1, &SerialComm::batchReceived, this, [this](const QByteArray& batch) {
+        receive.OnComm(batch);
+        txTickScheduler.afterReceiveEvent();
+    });
     // Without its line a transfer could only wait forever, and Restart is refused while it runs.
     connect(&Comm1, &SerialComm::portLost, this, [this] {
         if (status.Get_Status() == ST_TRANSFER)

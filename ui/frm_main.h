@@ -4,6 +4,7 @@
 #include "flow/Module_Status.h"
 #include "flow/OperatorPrompts.h"
 #include "flow/StatusControls.h"
+#include "flow/TxTickScheduler.h"
 #include "flow/UpgradeFlow.h"
 #include "serial/ReceivePath.h"
 #include "serial/SerialComm.h"
@@ -39,6 +40,7 @@ public:
     FileSendHost& fileSend() { return progress; }
     QTimer& statusTimer() { return Tmr_ChkStatus; }
     QtTxTimer& txTimer() { return Tmr_TxYmodem; }
+    TxTickScheduler& txTicks() { return txTickScheduler; }
 
     QComboBox* port_combo;
     QPushButton* CmdComPort;
@@ -81,10 +83,13 @@ private:
     SerialComm Comm1;
     QTimer Tmr_ChkStatus;
     QtTxTimer Tmr_TxYmodem;
+    QtDeferredTick deferredTick;
+    ElapsedClock clock;
     DeviceLogView log{*TxtRxBuf};
     FileSendHost progress;
     Module_TxYmodem sender;
     Module_Status status;
     UpgradeFlow upgradeFlow;
     ReceivePath receive;
+    TxTickScheduler txTickScheduler;
 };

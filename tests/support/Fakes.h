@@ -3,6 +3,7 @@
 // Recording fakes for the seams between the tool's logic and the port, timers, windows and prompts.
 
 #include "flow/MainView.h"
+#include "flow/TxTickScheduler.h"
 #include "flow/OperatorPrompts.h"
 #include "flow/StatusControls.h"
 #include "serial/CommPort.h"
@@ -123,4 +124,32 @@ struct FakeHost : TransferHost {
     QString label = QStringLiteral("fw.bin");
     void Set_StatusFinished() override { ++finished; }
     QString upgradeFileLabel() const override { return label; }
+};
+
+// The sender's deferred tick: the test decides when it fires.
+struct FakeDeferredTick : DeferredTick {
+    bool pending = false;
+    std::int64_t delayNs = 0; // of the pending request
+    int requests = 0;
+    void requestAfter(std::int64_t ns) override {
+        if (pending && ns >= delayNs)
+            return;
+        pending = true;
+        delayNs = ns;
+        ++requests;
+    }
+    // Fires the pending tick, if any; returns whether it did.
+    bool fire(TxTickScheduler& scheduler) {
+        if (!pending)
+            return false;
+        pending = false;
+        scheduler.onDeferredTick();
+        return true;
+    }
+};
+
+struct FakeClock : MonotonicClock {
+    std::int64_t now = 0;
+    std::int64_t nowNs() const override { return now; }
+    void advanceMs(double ms) { now += std::int64_t(ms * 1e6); }
 };

@@ -1,0 +1,47 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+ParsedCommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Loads a firmware image into a device over a serial line with YMODEM.\n"
+        "Pick the port, Connect, Open the .bin file, Send Upgrade Request, then Send Upgrade File."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption answerDelay(
+        QStringLiteral("answer-delay"),
+        QStringLiteral("Send each packet at least MS milliseconds after the device's answer that asks for it "
+                       "(default 0: at once). For devices that write flash after they acknowledge a block and "
+                       "miss a block that comes too soon; 0 to %1.")
+            .arg(kMaxAnswerDelayMs),
+        QStringLiteral("MS"), QStringLiteral("0"));
+    parser.addOption(answerDelay);
+
+    // The usage line names the program as it was started, also before the application object exists.
+    QString helpText = parser.helpText();
+    helpText.replace(0, helpText.indexOf(u'\n'),
+                     QStringLiteral("Usage: %1 [options]")
+                         .arg(QFileInfo(arguments.value(0, QStringLiteral("velmora"))).fileName()));
+    if (!parser.parse(arguments))
+        return {std::nullopt, parser.errorText() + QStringLiteral("\n\n") + helpText, 2};
+    if (parser.isSet(help))
+        return {std::nullopt, helpText, 0};
+    if (parser.isSet(version))
+        return {std::nullopt, QStringLiteral("Velmora %1\n").arg(QStringLiteral(VELMORA_VERSION)), 0};
+    if (!parser.positionalArguments().isEmpty())
+        return {std::nullopt, QStringLiteral("Unexpected argument '%1'.\n").arg(parser.positionalArguments().first()),
+                2};
+
+    StartOptions options;
+    bool ok = false;
+    options.answerDelayMs = parser.value(answerDelay).toInt(&ok);
+    if (!ok || options.answerDelayMs < 0 || options.answerDelayMs > kMaxAnswerDelayMs)
+        return {std::nullopt,
+                QStringLiteral("--answer-delay takes a whole number of milliseconds from 0 to %1, not '%2'.\n")
+                    .arg(kMaxAnswerDelayMs)
+                    .arg(parser.value(answerDelay)),
+                2};
+    return {options, {}, 0};
+}
