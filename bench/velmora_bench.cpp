@@ -1,6 +1,11 @@
-// Benchmarks: line efficiency against a paced simulated device (and lrzsz's sb side by side), raw software
-// speed, the device log's cost per MiB, peak memory during an upgrade, and start-up time. One line per figure.
+// Benchmarks: the transfer through the whole tool against devsim, side by side with lrzsz's sb -k on the same
+// kind of line and device in the same run (paced at 115200 baud with and without a device turnaround, and
+// unpaced as on a USB link), the CPU time per MiB sent, the device log's cost per MiB, peak memory during an
+// upgrade, and start-up time. One line per figure. A figure that cannot be measured is named and makes the
+// run fail: a benchmark that prints nothing and succeeds would hide exactly that.
 
+#include "support/BlockLayout.h"
+#include "support/DevsimProcess.h"
 #include "support/Fakes.h"
 #include "support/PtyPair.h"
 #include "support/WaitUntil.h"
@@ -10,8 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -22,27 +25,45 @@
 #include <ctime>
 #include <fcntl.h>
 #include <numeric>
+#include <optional>
+#include <sys/resource.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kLineBytesPerSecond = 11520; // 115200 baud, 8N1
+constexpr double kLineBytesPerSecond = 11520; // 115200 baud, 8N1
 QString devsimPath;
+QStringList unmeasured;
 
 void say(const QString& line) {
     std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
 }
 
-// Every byte of every block the sender puts on the wire for a file of this size: block 0, the data
-// blocks, two EOTs (the first is NAKed) and the closing block.
-qint64 wireBytes(qint64 fileSize) {
-    return 133 + (fileSize + 1023) / 1024 * 1029 + 2 + 133;
+void cannotMeasure(const QString& figure, const QString& why) {
+    unmeasured << figure;
+    say(QStringLiteral("NOT MEASURED: %1: %2").arg(figure, why));
 }
 
-QByteArray sampleBytes(qint64 size) {
+void target(const QString& what, bool met) {
+    say(QStringLiteral("  target %1: %2").arg(what, met ? QStringLiteral("met") : QStringLiteral("MISSED")));
+}
+
+// The least time a stop-and-wait sender can take with this device, from block 0 to the final ACK: every
+// packet the sender writes (block 0, the data blocks, two EOTs as the device NAKs the first, the closing
+// block) and every answer but the last cross the line, and the device takes its turnaround before each
+// of those answers.
+double idealMs(qint64 fileSize, int turnaroundMs) {
+    const qint64 blocks = (fileSize + 1023) / 1024;
+    const qint64 senderBytes = 133 + blocks * 1029 + 2 + 133;
+    const qint64 answerBytes = 2 + blocks + 1 + 2; // ACK C, ACK per block, NAK, ACK C
+    const qint64 turnarounds = 1 + blocks + 2;
+    return double(senderBytes + answerBytes) / kLineBytesPerSecond * 1000.0 + double(turnarounds * turnaroundMs);
+}
+
+QString writeSample(const QTemporaryDir& dir, qint64 size) {
     QByteArray data(size, Qt::Uninitialized);
     quint32 x = 0x9E3779B9u;
     for (qint64 i = 0; i < size; ++i) {
@@ -51,142 +72,11 @@ QByteArray sampleBytes(qint64 size) {
         x ^= x << 5;
         data[i] = char(x);
     }
-    return data;
+    return writeTestFile(dir.filePath(QStringLiteral("bench-%1.bin").arg(size)), data);
 }
 
-// devsim in its own process, as Com1 of a temporary configuration.
-struct Devsim {
-    QTemporaryDir config;
-    QTemporaryDir output;
-    QProcess process;
-    QString line;
-
-    explicit Devsim(int baud) {
-        process.start(devsimPath, {"--config-dir", config.path(), "--output", output.path(), "--baud",
-                                   QString::number(baud), "--once"});
-        const QString entry = config.filePath("velmora/com1");
-        if (!waitUntil([&] { return QFileInfo(entry).isSymLink(); }, 10000))
-            qFatal("devsim did not start");
-        line = QFileInfo(entry).symLinkTarget();
-    }
-    ~Devsim() {
-        process.terminate();
-        process.waitForFinished(5000);
-    }
-    // Milliseconds from block 0 to the final ACK, from devsim's summary; -1 when the transfer failed.
-    qint64 waitForTransfer() {
-        QString text;
-        if (!waitUntil(
-                [&] {
-                    text += QString::fromLocal8Bit(process.readAllStandardOutput());
-                    return text.contains(QStringLiteral("\ntransfer "));
-                },
-                600000))
-            return -1;
-        const auto m = QRegularExpression(QStringLiteral("transfer complete: .*, (\\d+) ms")).match(text);
-        return m.hasMatch() ? m.captured(1).toLongLong() : -1;
-    }
-};
-
-bool clickWhenEnabled(QPushButton* b) {
-    if (!waitUntil([b] { return b->isEnabled(); }, 10000))
-        return false;
-    QTest::mouseClick(b, Qt::LeftButton);
-    return true;
-}
-
-// One upgrade through the main window, clicked through as an operator does. Returns devsim's time.
-qint64 upgradeWithTool(const QString& file, int baud, qint64* peakKiB = nullptr) {
-    Devsim device(baud);
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(device.config.path()));
-    FakePrompts prompts;
-    prompts.answer = file;
-    frm_main w(&prompts, [] {});
-    w.show();
-    (void)waitUntil([&] { return !w.CmdFile->isEnabled(); }, 5000); // the first poll has run
-    if (!clickWhenEnabled(w.CmdComPort) || !clickWhenEnabled(w.CmdFile) || !clickWhenEnabled(w.CmdStart) ||
-        !waitUntil([&] { return w.TxtRxBuf->toPlainText().contains("ready"); }, 10000) ||
-        !clickWhenEnabled(w.Cmd_Click0))
-        return -1;
-    const qint64 ms = device.waitForTransfer();
-    if (peakKiB) {
-        QFile status("/proc/self/status");
-        status.open(QIODevice::ReadOnly);
-        const auto m = QRegularExpression("VmHWM:\\s+(\\d+)").match(QString::fromLatin1(status.readAll()));
-        *peakKiB = m.captured(1).toLongLong();
-    }
-    return ms;
-}
-
-// The same file sent by lrzsz's sb -k over the same kind of line.
-qint64 upgradeWithSb(const QString& file, int baud) {
-    Devsim device(baud);
-    const int fd = ::open(QFile::encodeName(device.line).constData(), O_RDWR | O_NOCTTY);
-    if (fd < 0)
-        return -1;
-    auto write = [fd](const char* s) { [[maybe_unused]] ssize_t n = ::write(fd, s, strlen(s)); };
-    write("upgrade\r");
-    QTest::qWait(baud ? 600 : 300);
-    write("1");
-    QTest::qWait(50);
-    tcflush(fd, TCIFLUSH); // the device's text is not for sb
-    QProcess sb;
-    sb.setChildProcessModifier([fd] {
-        ::dup2(fd, STDIN_FILENO);
-        ::dup2(fd, STDOUT_FILENO);
-    });
-    sb.start("sb", {"--ymodem", "-k", "--binary", file});
-    const qint64 ms = device.waitForTransfer();
-    sb.kill();
-    sb.waitForFinished(5000);
-    ::close(fd);
-    return ms;
-}
-
-QString spread(QList<double> v) {
-    std::sort(v.begin(), v.end());
-    const double mean = std::accumulate(v.begin(), v.end(), 0.0) / v.size();
-    return QStringLiteral("mean %1, min %2, max %3 over %4 runs")
-        .arg(mean, 0, 'f', 4)
-        .arg(v.first(), 0, 'f', 4)
-        .arg(v.last(), 0, 'f', 4)
-        .arg(v.size());
-}
-
-void lineEfficiency(int baud, int runs, const QString& label) {
-    QTemporaryDir dir;
-    const qint64 size = 256 * 1024;
-    const QString file = dir.filePath("bench.bin");
-    QFile f(file);
-    f.open(QIODevice::WriteOnly);
-    f.write(sampleBytes(size));
-    f.close();
-    // With pacing, the ideal is what the line carries; without, we compare with sb's time only.
-    const double ideal = double(wireBytes(size)) / kLineBytesPerSecond * 1000.0;
-    QList<double> ours, sbs, oursMs, sbMs;
-    for (int i = 0; i < runs; ++i) {
-        const qint64 a = upgradeWithTool(file, baud);
-        const qint64 b = upgradeWithSb(file, baud);
-        if (a <= 0 || b <= 0) {
-            say(QStringLiteral("%1: a transfer failed (tool %2 ms, sb %3 ms)").arg(label).arg(a).arg(b));
-            return;
-        }
-        oursMs << a;
-        sbMs << b;
-        ours << ideal / a;
-        sbs << ideal / b;
-    }
-    QList<double> ratio;
-    for (int i = 0; i < runs; ++i)
-        ratio << sbMs[i] / oursMs[i];
-    if (baud) {
-        say(QStringLiteral("%1: line efficiency, Velmora: %2").arg(label, spread(ours)));
-        say(QStringLiteral("%1: line efficiency, sb -k:   %2").arg(label, spread(sbs)));
-    } else {
-        say(QStringLiteral("%1: Velmora ms for 256 KiB: %2").arg(label, spread(oursMs)));
-        say(QStringLiteral("%1: sb -k ms for 256 KiB:   %2").arg(label, spread(sbMs)));
-    }
-    say(QStringLiteral("%1: Velmora / sb -k speed:  %2").arg(label, spread(ratio)));
+QStringList devsimArgs(int baud, int turnaroundMs) {
+    return {"--baud", QString::number(baud), "--turnaround", QString::number(turnaroundMs), "--once"};
 }
 
 double threadCpuSeconds() {
@@ -195,8 +85,206 @@ double threadCpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+double childrenCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+bool clickWhenEnabled(QPushButton* b) {
+    if (!waitUntil([b] { return b->isEnabled(); }, 10000))
+        return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+}
+
+struct Run {
+    qint64 ms = -1;        // devsim's time from block 0 to the final ACK; -1 when it did not complete
+    double cpuSeconds = 0; // the sender's CPU time for the transfer
+    qint64 peakKiB = 0;    // the whole process's peak memory afterwards (tool runs only)
+    QString failure;
+};
+
+// One upgrade through the main window, clicked through as an operator does.
+Run upgradeWithTool(const QString& file, int baud, int turnaroundMs) {
+    Run run;
+    DevsimProcess device(devsimPath, devsimArgs(baud, turnaroundMs));
+    if (!device.started()) {
+        run.failure = QStringLiteral("devsim did not start: ") + device.printed;
+        return run;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(device.config.path()));
+    FakePrompts prompts;
+    prompts.answer = file;
+    frm_main w(&prompts, [] {});
+    w.show();
+    (void)waitUntil([&] { return !w.CmdFile->isEnabled(); }, 5000); // the first poll has run
+    if (!clickWhenEnabled(w.CmdComPort) || !clickWhenEnabled(w.CmdFile) || !clickWhenEnabled(w.CmdStart) ||
+        !waitUntil([&] { return w.TxtRxBuf->toPlainText().contains("ready"); }, 10000) ||
+        !waitUntil([&] { return w.Cmd_Click0->isEnabled(); }, 10000)) {
+        run.failure = QStringLiteral("the tool did not reach the start command");
+        return run;
+    }
+    const double cpuBefore = threadCpuSeconds();
+    QTest::mouseClick(w.Cmd_Click0, Qt::LeftButton);
+    run.ms = device.waitForTransfer();
+    run.cpuSeconds = threadCpuSeconds() - cpuBefore;
+    if (run.ms < 0)
+        run.failure = QStringLiteral("the transfer did not complete: ") + device.printed.trimmed();
+    QFile status("/proc/self/status");
+    if (status.open(QIODevice::ReadOnly))
+        run.peakKiB = QRegularExpression("VmHWM:\\s+(\\d+)")
+                          .match(QString::fromLatin1(status.readAll()))
+                          .captured(1)
+                          .toLongLong();
+    return run;
+}
+
+// The same file sent by lrzsz's sb -k over the same kind of line, to the same device accepting sb's layout.
+Run upgradeWithSb(const QString& file, int baud, int turnaroundMs) {
+    Run run;
+    DevsimProcess device(devsimPath, devsimArgs(baud, turnaroundMs) + QStringList{"--accept-sb", "--trace"});
+    if (!device.started()) {
+        run.failure = QStringLiteral("devsim did not start: ") + device.printed;
+        return run;
+    }
+    const int fd = ::open(QFile::encodeName(device.line).constData(), O_RDWR | O_NOCTTY);
+    if (fd < 0) {
+        run.failure = QStringLiteral("cannot open ") + device.line;
+        return run;
+    }
+    auto write = [fd](const char* s) { [[maybe_unused]] ssize_t n = ::write(fd, s, strlen(s)); };
+    write("upgrade\r");
+    const bool ready = !device.waitForPrinted("device: upgrade mode", 10000).isEmpty();
+    write("1");
+    const bool receiving = ready && !device.waitForPrinted("device: receiving", 10000).isEmpty();
+    // The device's text and its first polls are not for sb; sb waits for the next "C".
+    QTest::qWait(baud ? 300 : 50);
+    tcflush(fd, TCIFLUSH);
+    if (!receiving) {
+        ::close(fd);
+        run.failure = QStringLiteral("the device did not start receiving: ") + device.printed;
+        return run;
+    }
+    QProcess sb;
+    sb.setChildProcessModifier([fd] {
+        ::dup2(fd, STDIN_FILENO);
+        ::dup2(fd, STDOUT_FILENO);
+    });
+    const double cpuBefore = childrenCpuSeconds();
+    sb.start("sb", {"--ymodem", "-k", "--binary", file});
+    if (!sb.waitForStarted(10000)) {
+        ::close(fd);
+        run.failure = QStringLiteral("sb did not start (is lrzsz installed?): ") + sb.errorString();
+        return run;
+    }
+    run.ms = device.waitForTransfer();
+    // devsim --once ends with the transfer, which hangs up the line and ends sb.
+    if (!sb.waitForFinished(10000))
+        sb.kill();
+    sb.waitForFinished(10000);
+    run.cpuSeconds = childrenCpuSeconds() - cpuBefore;
+    ::close(fd);
+    if (run.ms < 0)
+        run.failure = QStringLiteral("the transfer did not complete: ") + device.printed.trimmed();
+    return run;
+}
+
+struct Spread {
+    double mean = 0, min = 0, max = 0;
+    QString text(int decimals) const {
+        return QStringLiteral("%1 (%2-%3)")
+            .arg(mean, 0, 'f', decimals)
+            .arg(min, 0, 'f', decimals)
+            .arg(max, 0, 'f', decimals);
+    }
+};
+
+Spread spread(QList<double> v) {
+    std::sort(v.begin(), v.end());
+    return {std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()), v.first(), v.last()};
+}
+
+// Velmora and sb, run after run on the same file and line; nullopt when any run could not be measured.
+struct SideBySide {
+    QList<Run> tool, sb;
+};
+
+std::optional<SideBySide> sideBySide(const QString& figure, const QString& file, int baud, int turnaroundMs, int runs) {
+    SideBySide result;
+    for (int i = 0; i < runs; ++i) {
+        const Run a = upgradeWithTool(file, baud, turnaroundMs);
+        const Run b = upgradeWithSb(file, baud, turnaroundMs);
+        if (!a.failure.isEmpty() || !b.failure.isEmpty()) {
+            cannotMeasure(figure, a.failure.isEmpty() ? QStringLiteral("sb -k: ") + b.failure
+                                                      : QStringLiteral("Velmora: ") + a.failure);
+            return std::nullopt;
+        }
+        result.tool << a;
+        result.sb << b;
+    }
+    return result;
+}
+
+QList<double> each(const QList<Run>& runs, const std::function<double(const Run&)>& f) {
+    QList<double> v;
+    for (const Run& r : runs)
+        v << f(r);
+    return v;
+}
+
+void pacedEfficiency(int turnaroundMs, int runs) {
+    const QString figure = QStringLiteral("115200 baud, turnaround %1 ms, 256 KiB").arg(turnaroundMs);
+    QTemporaryDir dir;
+    const qint64 size = 256 * 1024;
+    const auto r = sideBySide(figure, writeSample(dir, size), 115200, turnaroundMs, runs);
+    if (!r)
+        return;
+    const double ideal = idealMs(size, turnaroundMs);
+    const Spread ours = spread(each(r->tool, [&](const Run& x) { return ideal / double(x.ms); }));
+    const Spread theirs = spread(each(r->sb, [&](const Run& x) { return ideal / double(x.ms); }));
+    QList<double> ratios;
+    for (int i = 0; i < runs; ++i)
+        ratios << double(r->sb[i].ms) / double(r->tool[i].ms);
+    const Spread ratio = spread(ratios);
+    say(QStringLiteral("%1: line efficiency Velmora %2, sb -k %3, Velmora/sb %4")
+            .arg(figure, ours.text(4), theirs.text(4), ratio.text(4)));
+    target(QStringLiteral("efficiency >= 0.99"), ours.mean >= 0.99);
+    target(QStringLiteral("efficiency >= 0.995 x sb's"), ratio.mean >= 0.995);
+}
+
+void unpaced(qint64 size, int runs, bool withCpu) {
+    const QString figure = QStringLiteral("unpaced, %1 KiB").arg(size / 1024);
+    QTemporaryDir dir;
+    const auto r = sideBySide(figure, writeSample(dir, size), 0, 0, runs);
+    if (!r)
+        return;
+    const Spread ours = spread(each(r->tool, [](const Run& x) { return double(x.ms); }));
+    const Spread theirs = spread(each(r->sb, [](const Run& x) { return double(x.ms); }));
+    QList<double> ratios;
+    for (int i = 0; i < runs; ++i)
+        ratios << double(r->tool[i].ms) / double(r->sb[i].ms);
+    const Spread ratio = spread(ratios);
+    say(QStringLiteral("%1: ms Velmora %2, sb -k %3, Velmora/sb time %4")
+            .arg(figure, ours.text(1), theirs.text(1), ratio.text(2)));
+    target(QStringLiteral("at most 2 x sb's time"), ratio.mean <= 2.0);
+    if (!withCpu)
+        return;
+    const double mib = double(size) / (1024 * 1024);
+    const Spread ourCpu = spread(each(r->tool, [&](const Run& x) { return x.cpuSeconds * 1000 / mib; }));
+    const Spread theirCpu = spread(each(r->sb, [&](const Run& x) { return x.cpuSeconds * 1000 / mib; }));
+    if (theirCpu.mean <= 0) {
+        cannotMeasure(QStringLiteral("CPU per MiB sent"), QStringLiteral("sb's CPU time read as 0"));
+        return;
+    }
+    say(QStringLiteral("CPU ms per MiB sent, unpaced: Velmora %1, sb -k %2, Velmora/sb %3")
+            .arg(ourCpu.text(1), theirCpu.text(1))
+            .arg(ourCpu.mean / theirCpu.mean, 0, 'f', 2));
+    target(QStringLiteral("CPU per MiB at most 3 x sb's"), ourCpu.mean <= 3 * theirCpu.mean);
+}
+
 // The device prints text outside a transfer as fast as it can; the tool's own thread's CPU time per MiB.
-double logCpuPerMiB(int mebibytes) {
+std::optional<double> logCpuPerMiB(int mebibytes) {
     ComMappingDir config;
     PtyPair device;
     config.link(1, device.devicePath());
@@ -220,19 +308,25 @@ double logCpuPerMiB(int mebibytes) {
     const double start = threadCpuSeconds();
     // Each line shows as 62 characters and one line break.
     const qint64 expected = total / 64 * 63;
-    if (!waitUntil([&] { return w.TxtRxBuf->document()->characterCount() >= expected; }, 600000))
-        say(QStringLiteral("device log: not all of %1 MiB arrived").arg(mebibytes));
+    const bool arrived = waitUntil([&] { return w.TxtRxBuf->document()->characterCount() >= expected; }, 600000);
     const double used = threadCpuSeconds() - start;
     writer.join();
+    if (!arrived)
+        return std::nullopt;
     return used / mebibytes;
 }
 
 void logIngestion() {
-    const double one = logCpuPerMiB(1);
-    const double four = logCpuPerMiB(4);
-    say(QStringLiteral("device log: CPU s per MiB, 1 MiB: %1").arg(one, 0, 'f', 4));
-    say(QStringLiteral("device log: CPU s per MiB, 4 MiB: %1").arg(four, 0, 'f', 4));
-    say(QStringLiteral("device log: 4 MiB / 1 MiB per-MiB cost: %1").arg(four / one, 0, 'f', 3));
+    const auto one = logCpuPerMiB(1);
+    const auto four = logCpuPerMiB(4);
+    if (!one || !four) {
+        cannotMeasure(QStringLiteral("device log CPU per MiB"), QStringLiteral("not all of the output arrived"));
+        return;
+    }
+    say(QStringLiteral("device log: CPU s per MiB, 1 MiB: %1, 4 MiB: %2, 4 MiB / 1 MiB: %3")
+            .arg(*one, 0, 'f', 4)
+            .arg(*four, 0, 'f', 4)
+            .arg(*four / *one, 0, 'f', 3));
 }
 
 void memoryAndStartup() {
@@ -242,21 +336,21 @@ void memoryAndStartup() {
         FakePrompts prompts;
         frm_main w(&prompts, [] {});
         w.show();
-        (void)waitUntil([&] { return w.statusModule().statusBackup() != 255; }, 5000);
-        say(QStringLiteral("start-up to the first status poll: %1 ms (the poll timer's interval is 500 ms)")
-                .arg(clock.elapsed()));
+        if (waitUntil([&] { return w.statusModule().statusBackup() != 255; }, 5000))
+            say(QStringLiteral("start-up to the first status poll: %1 ms (the poll timer's interval is 500 ms)")
+                    .arg(clock.elapsed()));
+        else
+            cannotMeasure(QStringLiteral("start-up"), QStringLiteral("no status poll within 5 s"));
     }
     QTemporaryDir dir;
-    const QString file = dir.filePath("mem.bin");
-    QFile f(file);
-    f.open(QIODevice::WriteOnly);
-    f.write(sampleBytes(1024 * 1024));
-    f.close();
-    qint64 peak = 0;
-    const qint64 ms = upgradeWithTool(file, 0, &peak);
+    const Run run = upgradeWithTool(writeSample(dir, 1024 * 1024), 0, 0);
+    if (!run.failure.isEmpty()) {
+        cannotMeasure(QStringLiteral("peak memory"), run.failure);
+        return;
+    }
     say(QStringLiteral("peak memory (VmHWM) of the tool's process after a 1 MiB upgrade: %1 MiB (upgrade %2 ms)")
-            .arg(peak / 1024.0, 0, 'f', 1)
-            .arg(ms));
+            .arg(double(run.peakKiB) / 1024.0, 0, 'f', 1)
+            .arg(run.ms));
 }
 
 } // namespace
@@ -266,10 +360,23 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     devsimPath = QStringLiteral(DEVSIM_PATH);
     const QStringList args = app.arguments();
-    const int runs = args.size() > 1 ? args[1].toInt() : 3;
+    if (args.value(1) == QStringLiteral("profile")) {
+        // Only the tool's side of an unpaced 4 MiB upgrade, for running under a profiler.
+        QTemporaryDir dir;
+        const Run run = upgradeWithTool(writeSample(dir, 4 * 1024 * 1024), 0, 0);
+        say(QStringLiteral("unpaced 4 MiB: %1 ms, %2 s CPU %3").arg(run.ms).arg(run.cpuSeconds).arg(run.failure));
+        return run.failure.isEmpty() ? 0 : 1;
+    }
+    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 3;
     memoryAndStartup();
     logIngestion();
-    lineEfficiency(0, runs, QStringLiteral("unpaced"));
-    lineEfficiency(115200, runs, QStringLiteral("115200 baud"));
+    unpaced(256 * 1024, runs, false);
+    unpaced(4 * 1024 * 1024, runs, true);
+    pacedEfficiency(0, runs);
+    pacedEfficiency(5, runs);
+    if (!unmeasured.isEmpty()) {
+        say(QStringLiteral("FAILED: these figures could not be measured: %1").arg(unmeasured.join("; ")));
+        return 1;
+    }
     return 0;
 }

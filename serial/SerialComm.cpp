@@ -5,12 +5,18 @@
 SerialComm::SerialComm(QObject* parent) : QObject(parent) {
     connect(&port, &QSerialPort::readyRead, this, &SerialComm::onReadyRead);
     connect(&port, &QSerialPort::errorOccurred, this, &SerialComm::onError);
+    pushSoon.setSingleShot(true);
+    pushSoon.setInterval(0);
+    connect(&pushSoon, &QTimer::timeout, this, &SerialComm::pushOut);
+    unsent.reserve(2048);
 }
 
 bool SerialComm::comm_Init(std::int16_t intPort) {
     openFailure.clear();
-    if (port.isOpen())
+    if (port.isOpen()) {
+        pushOut();
         port.close();
+    }
     const ComPortTarget target = comPortTarget(intPort + 1);
     devicePath = target.devicePath;
     port.setPortName(target.devicePath);
@@ -29,13 +35,29 @@ bool SerialComm::comm_Init(std::int16_t intPort) {
 void SerialComm::Comm_SendData(const QByteArray& TxString) {
     for (char c : TxString)
         writeByte(std::uint8_t(c));
+    pushOut();
 }
 
 void SerialComm::writeByte(std::uint8_t byte) {
     if (!port.isOpen())
         return;
-    const char c = char(byte);
-    port.write(&c, 1);
+    if (unsent.isEmpty())
+        pushSoon.start();
+    unsent.append(char(byte));
+}
+
+void SerialComm::pushOut() {
+    pushSoon.stop();
+    if (!port.isOpen()) {
+        unsent.clear();
+        return;
+    }
+    if (!unsent.isEmpty()) {
+        port.write(unsent);
+        unsent.clear();
+    }
+    if (port.bytesToWrite() > 0)
+        port.flush();
 }
 
 void SerialComm::onReadyRead() {

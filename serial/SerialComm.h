@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QSerialPort>
+#include <QTimer>
 
 // Comm1: the tool's serial port over QSerialPort, with the fixed line settings.
 class SerialComm : public QObject, public CommPort {
@@ -17,6 +18,8 @@ public:
     QString lastOpenFailure() const override { return openFailure; }
     bool PortOpen() const override { return port.isOpen(); }
     void writeByte(std::uint8_t byte) override;
+    // Hands what was written so far to the system now rather than at the next turn of the event loop.
+    void pushOut();
 
     // The device the port has open (or tried last), e.g. "/dev/pts/3".
     QString portName() const { return devicePath; }
@@ -32,6 +35,10 @@ private:
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort port;
+    // Single bytes are gathered here and handed to the port together: a packet is 1029 writes, and the port's
+    // own write costs far more per call. What no one pushes out goes at the next turn of the event loop.
+    QByteArray unsent;
+    QTimer pushSoon;
     QString openFailure;
     QString devicePath;
 };

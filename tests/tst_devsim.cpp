@@ -6,16 +6,20 @@
 #include "YmodemReceiver.h"
 #include "support/BlockLayout.h"
 #include "support/PtyPair.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,42 +92,65 @@ private slots:
     }
 
     void receiverFindsFaults_data() {
+        QTest::addColumn<bool>("acceptSb");
         QTest::addColumn<QList<QByteArray>>("packets");
         QTest::addColumn<QByteArray>("lastAnswer");
-        QTest::addColumn<QString>("violation");
+        QTest::addColumn<QString>("violation"); // empty: none
         const QByteArray block0 = headerBlock("a.bin", 2000);
         const QByteArray block1 = dataBlock(1, QByteArray(1024, 'a'));
         QByteArray badCrc = block1;
         badCrc[1027] = char(badCrc[1027] ^ 1);
         QByteArray badComplement = block1;
         badComplement[2] = 0;
-        QByteArray dirtyPadding = dataBlock(2, QByteArray(976, 'b') + QByteArray(48, '\x1a'));
+        const QByteArray subFill = dataBlock(2, QByteArray(976, 'b') + QByteArray(48, '\x1a'));
+        const QByteArray dirtyFill = dataBlock(2, QByteArray(976, 'b') + QByteArray(48, 'x'));
         const QByteArray longFormShortText = layoutBlock(0, padded(QByteArray(20, 'n') + '\0' + "5", 1024));
-        QTest::newRow("bad CRC") << QList{block0, badCrc} << NAK << "block 1 with a bad CRC";
-        QTest::newRow("bad complement") << QList{block0, badComplement} << NAK
-                                        << "block number 1 with a wrong complement";
-        QTest::newRow("block skipped") << QList{block0, dataBlock(2, QByteArray(1024, 'a'))} << NAK
-                                       << "data block 2 where 1 was due";
-        QTest::newRow("0x1A padding") << QList{block0, block1, dirtyPadding} << ACK
-                                      << "data block 2 is not padded with zeros after the file's end";
-        QTest::newRow("long form for a short text")
-            << QList{longFormShortText} << ACKC << "block 0 uses the long form for a 22-byte text";
-        QTest::newRow("stray byte") << QList{block0, QByteArray("\x7e")} << QByteArray()
-                                    << "stray byte 0x7e where a packet should start";
-        QTest::newRow("packet before the answer")
-            << QList{block0 + block1} << ACKC + ACK << "the sender wrote again before the last packet was answered";
-        QTest::newRow("early EOT") << QList{block0, block1, EOT} << NAK << "EOT after 1024 of 2000 bytes";
+        const QByteArray sbBlock0 =
+            layoutBlock(0, padded(QByteArray("a.bin") + '\0' + "1100 14571023363 100644 0 1 1100", 128));
+        const QByteArray shortBlock2 = layoutBlock(2, padded(QByteArray(76, 'c'), 128));
+        const QByteArray sbClosing = layoutBlock(0, padded(QByteArray("\0"
+                                                                      "0 0 0",
+                                                                      6),
+                                                           128));
+        const QList<QByteArray> sbBatchUpToEnd{sbBlock0, dataBlock(1, QByteArray(1024, 'c')), shortBlock2, EOT, EOT};
+        for (bool acceptSb : {false, true}) {
+            const char* mode = acceptSb ? "accepting sb" : "strict";
+            QTest::addRow("%s: bad CRC", mode) << acceptSb << QList{block0, badCrc} << NAK << "block 1 with a bad CRC";
+            QTest::addRow("%s: bad complement", mode)
+                << acceptSb << QList{block0, badComplement} << NAK << "block number 1 with a wrong complement";
+            QTest::addRow("%s: block skipped", mode) << acceptSb << QList{block0, dataBlock(2, QByteArray(1024, 'a'))}
+                                                     << NAK << "data block 2 where 1 was due";
+            QTest::addRow("%s: a fill of 'x'", mode) << acceptSb << QList{block0, block1, dirtyFill} << ACK
+                                                     << "data block 2 is not padded with zeros after the file's end";
+            QTest::addRow("%s: long form for a short text", mode)
+                << acceptSb << QList{longFormShortText} << ACKC << "block 0 uses the long form for a 22-byte text";
+            QTest::addRow("%s: stray byte", mode) << acceptSb << QList{block0, QByteArray("\x7e")} << QByteArray()
+                                                  << "stray byte 0x7e where a packet should start";
+            QTest::addRow("%s: packet before the answer", mode)
+                << acceptSb << QList{block0 + block1} << ACKC + ACK
+                << "the sender wrote again before the last packet was answered";
+            QTest::addRow("%s: early EOT", mode)
+                << acceptSb << QList{block0, block1, EOT} << NAK << "EOT after 1024 of 2000 bytes";
+            // What sb does differently: a fault of a strict device, accepted in the lenient mode.
+            QTest::addRow("%s: 0x1A fill", mode)
+                << acceptSb << QList{block0, block1, subFill} << ACK
+                << (acceptSb ? "" : "data block 2 is not padded with zeros after the file's end");
+            QTest::addRow("%s: sb's batch", mode)
+                << acceptSb << sbBatchUpToEnd + QList{sbClosing} << ACK
+                << (acceptSb ? "" : "block 0 is not padded with zeros after its text");
+        }
     }
     void receiverFindsFaults() {
+        QFETCH(bool, acceptSb);
         QFETCH(QList<QByteArray>, packets);
         QFETCH(QByteArray, lastAnswer);
         QFETCH(QString, violation);
-        YmodemReceiver r;
+        YmodemReceiver r({}, acceptSb ? YmodemReceiver::Strictness::AcceptSb : YmodemReceiver::Strictness::Strict);
         QByteArray answer;
         for (const QByteArray& p : packets)
             answer = r.feed(p);
         QCOMPARE(answer, lastAnswer);
-        QCOMPARE(r.violations(), QStringList{violation});
+        QCOMPARE(r.violations().value(0), violation);
     }
 
     void receiverTakesAResentBlockOnce() {
@@ -228,6 +255,80 @@ private slots:
         QCOMPARE(device.bytesAfterTransfer(), 1); // a new run has begun: no longer counted
     }
 
+    void sbIntoTheDevice_data() {
+        QTest::addColumn<bool>("acceptSb");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("outcome");
+        for (int size : {0, 4200, 5000, 300000}) {
+            QTest::addRow("strict, %d bytes", size) << false << size << "received, with protocol violations";
+            QTest::addRow("accepting sb, %d bytes", size) << true << size << "complete";
+        }
+    }
+    void sbIntoTheDevice() {
+        QFETCH(bool, acceptSb);
+        QFETCH(int, size);
+        QFETCH(QString, outcome);
+        if (QStandardPaths::findExecutable(QStringLiteral("sb")).isEmpty())
+            QFAIL("lrzsz's sb is not installed");
+        PtyPair line;
+        QTemporaryDir dir;
+        SimulatedDevice::Options options;
+        options.pollIntervalMs = 50;
+        options.outputDir = dir.path();
+        if (acceptSb)
+            options.strictness = YmodemReceiver::Strictness::AcceptSb;
+        SimulatedDevice device(line.masterFd(), options);
+        device.start();
+        line.writeTerminal("upgrade\r");
+        QByteArray ready;
+        QTRY_VERIFY((ready += line.readTerminalAvailable()).endsWith("2 to exit.\r\n"));
+        line.writeTerminal("1");
+        QVERIFY(line.readTerminalAtLeast(1, 5000).startsWith("C"));
+
+        const QByteArray content = patternBytes(size);
+        const QString file = writeTestFile(dir.filePath("sb.bin"), content);
+        const int fd = ::open(QFile::encodeName(line.devicePath()).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(fd >= 0);
+        QProcess sb;
+        sb.setChildProcessModifier([fd] {
+            ::dup2(fd, STDIN_FILENO);
+            ::dup2(fd, STDOUT_FILENO);
+        });
+        sb.start("sb", {"--ymodem", "-k", "--binary", file});
+        QVERIFY(waitUntil([&] { return device.transfersEnded() == 1; }, 60000));
+        sb.kill(); // sb lingers after the batch until its line hangs up
+        sb.waitForFinished(10000);
+        ::close(fd);
+        const SimulatedDevice::Summary& s = device.lastSummary();
+        QCOMPARE(s.outcome, outcome);
+        QCOMPARE(s.size, size);
+        if (acceptSb) {
+            QCOMPARE(s.violations, QStringList());
+            QVERIFY(device.receiver()->file() == content);
+        }
+    }
+
+    void turnaroundHoldsEveryAnswer() {
+        PtyPair line;
+        SimulatedDevice::Options options;
+        options.turnaroundMs = 60;
+        SimulatedDevice device(line.masterFd(), options);
+        line.writeTerminal("upgrade\r");
+        QByteArray ready;
+        QTRY_VERIFY((ready += line.readTerminalAvailable()).endsWith("2 to exit.\r\n"));
+        line.writeTerminal("1");
+        QVERIFY(line.readTerminalAtLeast(1, 5000).startsWith("C"));
+        // Never before the turnaround has passed (how much later depends on the machine, so no upper bound).
+        QElapsedTimer clock;
+        for (const QByteArray& packet : correctBatch("t.bin", patternBytes(1500))) {
+            clock.start();
+            line.writeTerminal(packet);
+            QVERIFY(!line.readTerminalAtLeast(1, 5000).isEmpty());
+            QVERIFY2(clock.elapsed() >= 60, qPrintable(QString::number(clock.elapsed())));
+        }
+        QTRY_VERIFY(device.lastSummary().complete);
+    }
+
     void pacingAccuracy() {
         PtyPair line;
         SimulatedDevice::Options options;
@@ -291,6 +392,8 @@ private slots:
         QTest::newRow("garbage") << QStringList{"--config-dir", "/tmp", "--garbage", "xyz"}
                                  << "--garbage takes hexadecimal";
         QTest::newRow("unknown") << QStringList{"--colour"} << "Unknown option 'colour'";
+        QTest::newRow("turnaround") << QStringList{"--config-dir", "/tmp", "--turnaround", "-5"}
+                                    << "--turnaround takes a whole number from 0 to 60000";
     }
     void badOptions() {
         QFETCH(QStringList, args);

@@ -2,6 +2,8 @@
 
 #include "support/ShownText.h"
 #include "ui/FileSendHost.h"
+#include "ui/RepaintThrottle.h"
+#include "ui/ThousandsFormat.h"
 #include "ui/frm_FileSend.h"
 
 #include <QLabel>
@@ -74,6 +76,36 @@ private slots:
         QCOMPARE(colourAt("Lbl_cmt4"), face);
         QCOMPARE(colourAt("Lbl_SizeTotal"), face);
         QCOMPARE(colourAt("Lbl_TxFileName"), face);
+    }
+
+    void redrawingWaitsNotTheCaptions() {
+        QWidget window;
+        window.show();
+        RepaintThrottle throttle(window, 60000); // an interval no slow machine can overrun
+        throttle.aboutToChange();                // the first change after a quiet spell draws at once
+        QVERIFY(!throttle.holding());
+        QVERIFY(window.updatesEnabled());
+        throttle.aboutToChange(); // the next within the interval waits
+        QVERIFY(throttle.holding());
+        QVERIFY(!window.updatesEnabled());
+        throttle.flush();
+        QVERIFY(!throttle.holding());
+        QVERIFY(window.updatesEnabled());
+
+        // In the dialog the captions change at once, however fast they come; the end shows at once.
+        QWidget owner;
+        FileSendHost host(&owner, [] {});
+        host.Show();
+        frm_FileSend* d = host.instance();
+        for (int k = 1; k <= 300; ++k) {
+            host.Show_PacketNo(std::uint8_t(k));
+            host.Show_SizeTx(k * 1024);
+            QCOMPARE(caption(d, "Lbl_SizeTx"), formatThousands(k * 1024));
+        }
+        QCOMPARE(caption(d, "Lbl_PacketValue"), QStringLiteral("44"));
+        host.Show_TxComplete();
+        QVERIFY(!d->repaints.holding());
+        QVERIFY(d->updatesEnabled());
     }
 
     void operatorCannotCloseIt() {

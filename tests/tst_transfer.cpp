@@ -67,6 +67,42 @@ private slots:
         QVERIFY(w.comm().PortOpen());
     }
 
+    void severalNaksOnTheLineAtOnceGiveOneResend() {
+        // The test plays the device byte by byte on the real port: the answers come as the line delivers
+        // them, and the tool's next packet follows at once, one per answer.
+        FakePrompts prompts;
+        ComMappingDir config;
+        PtyPair device;
+        QVERIFY(config.link(1, device.devicePath()));
+        QTemporaryDir files;
+        const QByteArray content = patternBytes(3000);
+        prompts.answer = writeTestFile(files.filePath("fw.bin"), content);
+        frm_main w(&prompts, [] {});
+        w.show();
+        w.flow().CmdComPort_Click();
+        w.flow().CmdFile_Click();
+        w.flow().CmdStart_Click();
+        QCOMPARE(device.readAtLeast(8), QByteArray("upgrade\r"));
+        QTRY_VERIFY_WITH_TIMEOUT(w.Cmd_Click0->isEnabled(), 5000);
+        w.flow().Cmd_Click_Click(0);
+        QCOMPARE(device.readAtLeast(1), QByteArray("1"));
+        device.write("C");
+        QTRY_VERIFY_WITH_TIMEOUT(w.TxtRxBuf->toPlainText().endsWith('C'), 5000);
+        device.write("C");
+        QTRY_COMPARE_WITH_TIMEOUT(w.statusModule().Get_Status(), std::int16_t(ST_TRANSFER), 5000);
+
+        device.write("CC");
+        QCOMPARE(device.readAtLeast(133), headerBlock("fw.bin", 3000));
+        device.write("\x06"
+                     "C");
+        const QByteArray block1 = dataBlock(1, content.first(1024));
+        QCOMPARE(device.readAtLeast(1029), block1);
+        device.write("\x15\x15\x15"); // one receive event: one resend
+        QCOMPARE(device.readAtLeast(1029), block1);
+        device.write("\x06");
+        QCOMPARE(device.readAtLeast(1029), dataBlock(2, content.mid(1024, 1024))); // not a second resend
+    }
+
     void fileThatGoesAwayIsCancelledOnTheLine_data() {
         QTest::addColumn<bool>("truncate");
         QTest::addColumn<QString>("reason");

@@ -1,6 +1,7 @@
 #include "ui/DeviceLogView.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -48,6 +49,12 @@ void DeviceLogView::appendText(const QString& text) {
 }
 
 void DeviceLogView::moveCaretToEnd() {
+    // During a transfer every receive event lands here with the log unchanged; moving the caret to where it
+    // already is would only repaint the box, once per block.
+    const QTextCursor caret = box.textCursor();
+    const QScrollBar* scroll = box.verticalScrollBar();
+    if (caret.atEnd() && !caret.hasSelection() && scroll->value() == scroll->maximum())
+        return;
     box.moveCursor(QTextCursor::End);
 }
 

@@ -52,26 +52,33 @@ void FileSendHost::Cmd_OK_Click() {
     Unload();
 }
 
+frm_FileSend& FileSendHost::changing() {
+    frm_FileSend& d = loaded();
+    d.repaints.aboutToChange();
+    return d;
+}
+
 void FileSendHost::Show_TxStart() {
-    loaded().Lbl_TxFileName->setText(kSendingUpgradeFile);
+    changing().Lbl_TxFileName->setText(kSendingUpgradeFile);
 }
 
 void FileSendHost::Show_SizeTotal(std::int32_t size) {
-    loaded().Lbl_SizeTotal->setText(formatThousands(size));
+    changing().Lbl_SizeTotal->setText(formatThousands(size));
 }
 
 void FileSendHost::Show_PacketNo(std::uint8_t number) {
-    loaded().Lbl_PacketValue->setText(QString::number(number));
+    changing().Lbl_PacketValue->setText(QString::number(number));
 }
 
 void FileSendHost::Show_SizeTx(std::int32_t count) {
-    loaded().Lbl_SizeTx->setText(formatThousands(count));
+    changing().Lbl_SizeTx->setText(formatThousands(count));
 }
 
 void FileSendHost::Show_TxComplete() {
     frm_FileSend& d = loaded();
     d.Lbl_TxFileName->setText(kDownloadComplete);
     d.Cmd_OK->setEnabled(true);
+    d.repaints.flush();
 }
 
 void FileSendHost::Show_TxFailed(const QString& reason) {
@@ -79,4 +86,5 @@ void FileSendHost::Show_TxFailed(const QString& reason) {
     d.Lbl_TxFileName->setText(reason);
     d.Lbl_TxFileName->setToolTip(literalText(reason));
     d.Cmd_OK->setEnabled(true);
+    d.repaints.flush();
 }

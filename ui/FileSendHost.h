@@ -28,6 +28,8 @@ public:
 
 private:
     frm_FileSend& loaded();
+    // The dialog, about to have a caption changed.
+    frm_FileSend& changing();
     void Cmd_OK_Click();
 
     QWidget* owner;

@@ -13,6 +13,8 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect g
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
+    // Fixed, as every control of the window: a new caption then costs no layout pass (one per block).
+    label->setFixedSize(geometry.size());
     label->setFont(font);
     label->setAlignment(align | Qt::AlignTop);
     // The status line can carry a reason built from outside text; no caption is ever taken for markup.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/RepaintThrottle.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -25,6 +27,9 @@ public:
 
     // Lets an unload through; the operator has no way to close the dialog himself.
     void allowClose() { closeAllowed = true; }
+
+    // Redraws for new captions at most 20 times a second.
+    RepaintThrottle repaints{*this, 50};
 
 signals:
     void okClicked();

@@ -97,8 +97,15 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
     Tmr_ChkStatus.setInterval(500);
     Tmr_TxYmodem.setObjectName(QStringLiteral("Tmr_TxYmodem"));
     connect(&Tmr_ChkStatus, &QTimer::timeout, this, [this] { status.Chk_Status(); });
-    connect(&Tmr_TxYmodem, &QTimer::timeout, this, [this] { txTickScheduler.onTimerTick(); });
-    connect(&deferredTick, &QTimer::timeout, this, [this] { txTickScheduler.onDeferredTick(); });
+    // A tick writes at most one packet; it goes to the line as the tick ends, not a turn of the loop later.
+    connect(&Tmr_TxYmodem, &QTimer::timeout, this, [this] {
+        txTickScheduler.onTimerTick();
+        Comm1.pushOut();
+    });
+    connect(&deferredTick, &QTimer::timeout, this, [this] {
+        txTickScheduler.onDeferredTick();
+        Comm1.pushOut();
+    });
     connect(&Comm1, &SerialComm::batchReceived, this, [this](const QByteArray& batch) {
         receive.OnComm(batch);
         txTickScheduler.afterReceiveEvent();

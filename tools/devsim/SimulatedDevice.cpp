@@ -37,6 +37,9 @@ SimulatedDevice::SimulatedDevice(int lineFd, Options opts, QObject* parent)
     paceTimer.setSingleShot(true);
     paceTimer.setTimerType(Qt::PreciseTimer);
     connect(&paceTimer, &QTimer::timeout, this, &SimulatedDevice::onPaceTimer);
+    turnaroundTimer.setSingleShot(true);
+    turnaroundTimer.setTimerType(Qt::PreciseTimer);
+    connect(&turnaroundTimer, &QTimer::timeout, this, &SimulatedDevice::onTurnaroundTimer);
     connect(&pollTimer, &QTimer::timeout, this, &SimulatedDevice::onPoll);
     if (options.outputDir.isEmpty())
         options.outputDir = QDir::currentPath();
@@ -82,6 +85,31 @@ void SimulatedDevice::onWritable() {
         break; // the line is full (or gone): wait until there is room
     }
     writeNotifier->setEnabled(!unwritten.isEmpty());
+}
+
+// A boot loader answers a packet once it has checked it and written it to flash: that takes a while.
+void SimulatedDevice::answerAfterTurnaround(const QByteArray& answer) {
+    if (answer.isEmpty())
+        return;
+    if (options.turnaroundMs <= 0 && heldAnswers.empty()) {
+        send(answer);
+        return;
+    }
+    heldAnswers.emplace_back(lineClock.nsecsElapsed() + qint64(options.turnaroundMs) * 1000000, answer);
+    onTurnaroundTimer();
+}
+
+void SimulatedDevice::onTurnaroundTimer() {
+    const qint64 now = lineClock.nsecsElapsed();
+    while (!heldAnswers.empty() && heldAnswers.front().first <= now) {
+        send(heldAnswers.front().second);
+        heldAnswers.pop_front();
+    }
+    if (heldAnswers.empty())
+        return;
+    // As with the pacing: sleep to about a millisecond before, then check closely.
+    const qint64 waitNs = heldAnswers.front().first - now;
+    turnaroundTimer.start(waitNs > 1500000 ? int((waitNs - 1000000) / 1000000) : 0);
 }
 
 void SimulatedDevice::schedulePacing() {
@@ -141,7 +169,7 @@ void SimulatedDevice::handleIncoming(const QByteArray& bytes) {
             emit headerReceived();
         }
         const int blocksBefore = ymodem->dataBlocks();
-        send(ymodem->feed(packetBytes));
+        answerAfterTurnaround(ymodem->feed(packetBytes));
         for (int k = blocksBefore + 1; k <= ymodem->dataBlocks(); ++k)
             emit dataBlockReceived(k);
         if (ymodem->phase() == YmodemReceiver::Phase::Silent && !silenceTraced) {
@@ -203,7 +231,7 @@ void SimulatedDevice::handleCommandBytes(const QByteArray& bytes) {
 }
 
 void SimulatedDevice::startReceiving() {
-    ymodem = std::make_unique<YmodemReceiver>(options.faults);
+    ymodem = std::make_unique<YmodemReceiver>(options.faults, options.strictness);
     headerSeen = false;
     silenceTraced = false;
     emit traced(QStringLiteral("receiving"));

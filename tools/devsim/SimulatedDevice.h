@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <deque>
 #include <memory>
 
 class QSocketNotifier;
@@ -23,7 +24,9 @@ public:
     struct Options {
         int pollIntervalMs = 1000;
         int baud = 0; // pace both directions to this line speed; 0 for none
+        int turnaroundMs = 0; // the receiver answers each packet this long after it has fully arrived
         YmodemReceiver::Faults faults;
+        YmodemReceiver::Strictness strictness = YmodemReceiver::Strictness::Strict;
         bool useRb = false; // hand the line to lrzsz's rb --ymodem instead of our own receiver
         QString rbProgram = QStringLiteral("rb");
         QString outputDir; // where received files are written
@@ -75,6 +78,8 @@ private:
     void onPaceTimer();
     void schedulePacing();
     void writeToLine(const QByteArray& bytes);
+    void answerAfterTurnaround(const QByteArray& answer);
+    void onTurnaroundTimer();
     void handleIncoming(const QByteArray& bytes);
     void handleCommandBytes(const QByteArray& bytes);
     void startReceiving();
@@ -96,6 +101,8 @@ private:
     LinePacer fromTool;
     QElapsedTimer lineClock;
     QTimer paceTimer;
+    QTimer turnaroundTimer;
+    std::deque<std::pair<qint64, QByteArray>> heldAnswers; // when each is due (lineClock), and what
     QTimer pollTimer;
     QByteArray line;
     std::unique_ptr<YmodemReceiver> ymodem;

@@ -16,6 +16,18 @@ bool allZero(QByteArrayView data) {
     return true;
 }
 
+// The fill after the end of the file: zeros, or, where sb is accepted, its CP/M end-of-file byte 0x1A.
+bool isFill(QByteArrayView data, bool acceptSubFill) {
+    if (allZero(data))
+        return true;
+    if (!acceptSubFill)
+        return false;
+    for (char c : data)
+        if (c != 0x1A)
+            return false;
+    return true;
+}
+
 } // namespace
 
 quint16 YmodemReceiver::crc16(QByteArrayView data) {
@@ -90,7 +102,8 @@ QByteArray YmodemReceiver::handlePacket(QByteArrayView packet) {
     if (state == Phase::WaitHeader || (state == Phase::Data && number == 0 && blocksTaken == 0))
         return handleHeader(data, packet[0] == STX);
     if (state == Phase::WaitEnd) {
-        if (number != 0 || packet[0] != SOH || !allZero(data))
+        const bool emptyName = data.front() == '\0';
+        if (number != 0 || packet[0] != SOH || !(allZero(data) || (lenient && emptyName)))
             violation(QStringLiteral("the closing block is not an empty SOH block 0"));
         if (faults.cancelAtEnd) {
             state = Phase::Cancelled;
@@ -99,7 +112,7 @@ QByteArray YmodemReceiver::handlePacket(QByteArrayView packet) {
         state = Phase::Done;
         return answer(QByteArray(1, ACK));
     }
-    if (packet[0] != STX)
+    if (packet[0] != STX && !lenient)
         violation(QStringLiteral("data block %1 is not a 1024-byte STX block").arg(number));
     return handleData(number, data);
 }
@@ -119,7 +132,9 @@ QByteArray YmodemReceiver::handleHeader(QByteArrayView data, bool longForm) {
     const qsizetype textLength = nul + 1 + digits;
     if (digits == 0 || (digits > 1 && sizeText.front() == '0'))
         violation(QStringLiteral("block 0 announces no plain decimal size"));
-    if (!allZero(data.sliced(textLength)))
+    // sb writes more fields after the size, each after a space.
+    const bool moreFields = lenient && textLength < data.size() && data[textLength] == ' ';
+    if (!moreFields && !allZero(data.sliced(textLength)))
         violation(QStringLiteral("block 0 is not padded with zeros after its text"));
     if (longForm != (textLength > 128))
         violation(QStringLiteral("block 0 uses the %1 form for a %2-byte text")
@@ -165,7 +180,7 @@ QByteArray YmodemReceiver::handleData(std::uint8_t number, QByteArrayView data) 
     if (left <= 0)
         violation(QStringLiteral("data block %1 after the announced size was reached").arg(index));
     const qsizetype take = qsizetype(std::clamp<qint64>(left, 0, data.size()));
-    if (!allZero(data.sliced(take)))
+    if (!isFill(data.sliced(take), lenient))
         violation(QStringLiteral("data block %1 is not padded with zeros after the file's end").arg(index));
     received.append(data.first(take));
     blocksTaken = index;

@@ -23,8 +23,16 @@ public:
 
     enum class Phase { WaitHeader, Data, WaitEnd, Done, Cancelled, SenderCancelled, Silent };
 
+    // What lrzsz's sb does differently from the block layout this receiver checks, all within YMODEM: fields
+    // after the size in block 0 (modification time, mode, ...), 128-byte data blocks, 0x1A fill after the
+    // end of the file, and leftovers after the empty name of the closing block. Accepting them lets sb be
+    // measured against the same device; every CRC, block number, length and the file itself are still
+    // checked.
+    enum class Strictness { Strict, AcceptSb };
+
     YmodemReceiver() = default;
-    explicit YmodemReceiver(Faults faults) : faults(std::move(faults)) {}
+    explicit YmodemReceiver(Faults faults, Strictness strictness = Strictness::Strict)
+        : faults(std::move(faults)), lenient(strictness == Strictness::AcceptSb) {}
 
     // CRC-16/XMODEM computed bit by bit, independently of the tool's table-driven code.
     static quint16 crc16(QByteArrayView data);
@@ -54,6 +62,7 @@ private:
     void violation(const QString& what);
 
     Faults faults;
+    bool lenient = false;
     Phase state = Phase::WaitHeader;
     QByteArray pending;
     QString name;

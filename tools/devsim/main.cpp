@@ -68,6 +68,12 @@ int main(int argc, char* argv[]) {
         {"poll-ms", "Interval of the receiver's \"C\" polls in ms (default 1000).", "ms"},
         {"receiver", "own (default) or rb: hand the line to lrzsz's rb --ymodem.", "which"},
         {"baud", "Pace both directions to an 8N1 line at this speed, e.g. 115200 (default: no pacing).", "rate"},
+        {"turnaround", "Answer each packet this many ms after it has fully arrived, as a device that writes flash "
+                       "first (default 0).",
+         "ms"},
+        {"accept-sb", "Accept what lrzsz's sb sends differently (fields after the size in block 0, 128-byte "
+                      "blocks, 0x1A fill, leftovers in the closing block); every CRC, number, length and the "
+                      "file itself are still checked."},
         {"nak-block", "NAK data block k (1 = first) ...", "k"},
         {"nak-times", "... this many times (default 1).", "n"},
         {"cancel-after", "Answer data block k with CAN CAN (0: block 0).", "k"},
@@ -91,6 +97,9 @@ int main(int argc, char* argv[]) {
     const int com = intOption(p, "com", 1, 8, 1);
     options.pollIntervalMs = intOption(p, "poll-ms", 10, 60000, 1000);
     options.baud = intOption(p, "baud", 0, 4000000, 0);
+    options.turnaroundMs = intOption(p, "turnaround", 0, 60000, 0);
+    if (p.isSet("accept-sb"))
+        options.strictness = YmodemReceiver::Strictness::AcceptSb;
     options.outputDir = p.isSet("output") ? p.value("output") : QDir::currentPath();
     const QString receiver = p.value("receiver");
     if (!receiver.isEmpty() && receiver != "own" && receiver != "rb")
