@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,7 +27,6 @@
 #include <fcntl.h>
 #include <numeric>
 #include <optional>
-#include <sys/resource.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -83,12 +83,6 @@ double threadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-double childrenCpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_CHILDREN, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 bool clickWhenEnabled(QPushButton* b) {
@@ -171,11 +165,11 @@ Run upgradeWithSb(const QString& file, int baud, int turnaroundMs) {
         ::dup2(fd, STDIN_FILENO);
         ::dup2(fd, STDOUT_FILENO);
     });
-    const double cpuBefore = childrenCpuSeconds();
-    sb.start("sb", {"--ymodem", "-k", "--binary", file});
+    // bash reports the CPU time of sb alone (its only child) with microsecond resolution.
+    sb.start("bash", {"-c", "sb --ymodem -k --binary \"$1\"; times >&2", "bash", file});
     if (!sb.waitForStarted(10000)) {
         ::close(fd);
-        run.failure = QStringLiteral("sb did not start (is lrzsz installed?): ") + sb.errorString();
+        run.failure = QStringLiteral("bash did not start: ") + sb.errorString();
         return run;
     }
     run.ms = device.waitForTransfer();
@@ -183,7 +177,13 @@ Run upgradeWithSb(const QString& file, int baud, int turnaroundMs) {
     if (!sb.waitForFinished(10000))
         sb.kill();
     sb.waitForFinished(10000);
-    run.cpuSeconds = childrenCpuSeconds() - cpuBefore;
+    const QString times = QString::fromLocal8Bit(sb.readAllStandardError());
+    const auto m = QRegularExpression(QStringLiteral("\\n(\\d+)m([\\d.]+)s (\\d+)m([\\d.]+)s\\s*$")).match(times);
+    if (m.hasMatch())
+        run.cpuSeconds = m.captured(1).toDouble() * 60 + m.captured(2).toDouble() + m.captured(3).toDouble() * 60 +
+                         m.captured(4).toDouble();
+    else if (run.ms >= 0)
+        run.failure = QStringLiteral("sb's CPU time is not in bash's report: ") + times;
     ::close(fd);
     if (run.ms < 0)
         run.failure = QStringLiteral("the transfer did not complete: ") + device.printed.trimmed();
@@ -211,6 +211,10 @@ struct SideBySide {
 };
 
 std::optional<SideBySide> sideBySide(const QString& figure, const QString& file, int baud, int turnaroundMs, int runs) {
+    if (QStandardPaths::findExecutable(QStringLiteral("sb")).isEmpty()) {
+        cannotMeasure(figure, QStringLiteral("sb is not on PATH (lrzsz's sb -k is the other side of the figure)"));
+        return std::nullopt;
+    }
     SideBySide result;
     for (int i = 0; i < runs; ++i) {
         const Run a = upgradeWithTool(file, baud, turnaroundMs);
@@ -257,8 +261,11 @@ void unpaced(qint64 size, int runs, bool withCpu) {
     const QString figure = QStringLiteral("unpaced, %1 KiB").arg(size / 1024);
     QTemporaryDir dir;
     const auto r = sideBySide(figure, writeSample(dir, size), 0, 0, runs);
-    if (!r)
+    if (!r) {
+        if (withCpu)
+            cannotMeasure(QStringLiteral("CPU per MiB sent"), QStringLiteral("no unpaced transfer to measure"));
         return;
+    }
     const Spread ours = spread(each(r->tool, [](const Run& x) { return double(x.ms); }));
     const Spread theirs = spread(each(r->sb, [](const Run& x) { return double(x.ms); }));
     QList<double> ratios;
@@ -361,10 +368,16 @@ int main(int argc, char* argv[]) {
     devsimPath = QStringLiteral(DEVSIM_PATH);
     const QStringList args = app.arguments();
     if (args.value(1) == QStringLiteral("profile")) {
-        // Only the tool's side of an unpaced 4 MiB upgrade, for running under a profiler.
+        // Only the tool's side of one unpaced upgrade (KiB as the next argument, 4 MiB by default), for
+        // running under a profiler.
+        const qint64 kib = args.size() > 2 ? args[2].toLongLong() : 4096;
         QTemporaryDir dir;
-        const Run run = upgradeWithTool(writeSample(dir, 4 * 1024 * 1024), 0, 0);
-        say(QStringLiteral("unpaced 4 MiB: %1 ms, %2 s CPU %3").arg(run.ms).arg(run.cpuSeconds).arg(run.failure));
+        const Run run = upgradeWithTool(writeSample(dir, kib * 1024), 0, 0);
+        say(QStringLiteral("unpaced %1 KiB: %2 ms, %3 s CPU %4")
+                .arg(kib)
+                .arg(run.ms)
+                .arg(run.cpuSeconds)
+                .arg(run.failure));
         return run.failure.isEmpty() ? 0 : 1;
     }
     const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 3;

@@ -80,17 +80,19 @@ private slots:
 
     void redrawingWaitsNotTheCaptions() {
         QWidget window;
+        QLabel a(&window), b(&window);
         window.show();
-        RepaintThrottle throttle(window, 60000); // an interval no slow machine can overrun
-        throttle.aboutToChange();                // the first change after a quiet spell draws at once
+        RepaintThrottle throttle(60000); // an interval no slow machine can overrun
+        throttle.aboutToChange(a);       // the first change after a quiet spell draws at once
         QVERIFY(!throttle.holding());
-        QVERIFY(window.updatesEnabled());
-        throttle.aboutToChange(); // the next within the interval waits
+        QVERIFY(a.updatesEnabled());
+        throttle.aboutToChange(b); // the next within the interval waits, only the changed caption
         QVERIFY(throttle.holding());
-        QVERIFY(!window.updatesEnabled());
+        QVERIFY(!b.updatesEnabled());
+        QVERIFY(a.updatesEnabled());
         throttle.flush();
         QVERIFY(!throttle.holding());
-        QVERIFY(window.updatesEnabled());
+        QVERIFY(b.updatesEnabled());
 
         // In the dialog the captions change at once, however fast they come; the end shows at once.
         QWidget owner;
@@ -105,7 +107,7 @@ private slots:
         QCOMPARE(caption(d, "Lbl_PacketValue"), QStringLiteral("44"));
         host.Show_TxComplete();
         QVERIFY(!d->repaints.holding());
-        QVERIFY(d->updatesEnabled());
+        QVERIFY(d->Lbl_SizeTx->updatesEnabled());
     }
 
     void operatorCannotCloseIt() {

@@ -52,26 +52,26 @@ void FileSendHost::Cmd_OK_Click() {
     Unload();
 }
 
-frm_FileSend& FileSendHost::changing() {
+void FileSendHost::setCaption(QLabel* frm_FileSend::*label, const QString& text) {
     frm_FileSend& d = loaded();
-    d.repaints.aboutToChange();
-    return d;
+    d.repaints.aboutToChange(*(d.*label));
+    (d.*label)->setText(text);
 }
 
 void FileSendHost::Show_TxStart() {
-    changing().Lbl_TxFileName->setText(kSendingUpgradeFile);
+    setCaption(&frm_FileSend::Lbl_TxFileName, kSendingUpgradeFile);
 }
 
 void FileSendHost::Show_SizeTotal(std::int32_t size) {
-    changing().Lbl_SizeTotal->setText(formatThousands(size));
+    setCaption(&frm_FileSend::Lbl_SizeTotal, formatThousands(size));
 }
 
 void FileSendHost::Show_PacketNo(std::uint8_t number) {
-    changing().Lbl_PacketValue->setText(QString::number(number));
+    setCaption(&frm_FileSend::Lbl_PacketValue, QString::number(number));
 }
 
 void FileSendHost::Show_SizeTx(std::int32_t count) {
-    changing().Lbl_SizeTx->setText(formatThousands(count));
+    setCaption(&frm_FileSend::Lbl_SizeTx, formatThousands(count));
 }
 
 void FileSendHost::Show_TxComplete() {

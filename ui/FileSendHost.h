@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <functional>
 
+class QLabel;
 class QWidget;
 class frm_FileSend;
 
@@ -28,8 +29,8 @@ public:
 
 private:
     frm_FileSend& loaded();
-    // The dialog, about to have a caption changed.
-    frm_FileSend& changing();
+    // A caption of the dialog, set at once; its redrawing may wait a little.
+    void setCaption(QLabel* frm_FileSend::*label, const QString& text);
     void Cmd_OK_Click();
 
     QWidget* owner;

@@ -2,28 +2,31 @@
 
 #include <QWidget>
 
-RepaintThrottle::RepaintThrottle(QWidget& window, int intervalMs) : window(window), intervalMs(intervalMs) {
+RepaintThrottle::RepaintThrottle(int intervalMs) : intervalMs(intervalMs) {
     endOfInterval.setSingleShot(true);
     connect(&endOfInterval, &QTimer::timeout, this, &RepaintThrottle::flush);
 }
 
-void RepaintThrottle::aboutToChange() {
-    if (held)
-        return;
-    if (!sinceDrawn.isValid() || sinceDrawn.elapsed() >= intervalMs) {
+void RepaintThrottle::aboutToChange(QWidget& widget) {
+    if (held.isEmpty() && (!sinceDrawn.isValid() || sinceDrawn.elapsed() >= intervalMs)) {
         sinceDrawn.start();
         return;
     }
-    held = true;
-    window.setUpdatesEnabled(false);
-    endOfInterval.start(int(intervalMs - sinceDrawn.elapsed()));
+    if (!held.contains(&widget)) {
+        widget.setUpdatesEnabled(false);
+        held.append(&widget);
+    }
+    if (!endOfInterval.isActive())
+        endOfInterval.start(int(std::max<qint64>(0, intervalMs - sinceDrawn.elapsed())));
 }
 
 void RepaintThrottle::flush() {
     endOfInterval.stop();
-    if (!held)
+    if (held.isEmpty())
         return;
-    held = false;
-    window.setUpdatesEnabled(true); // redraws the whole window once
+    for (const QPointer<QWidget>& widget : std::as_const(held))
+        if (widget)
+            widget->setUpdatesEnabled(true); // redraws it
+    held.clear();
     sinceDrawn.start();
 }

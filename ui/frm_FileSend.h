@@ -29,7 +29,7 @@ public:
     void allowClose() { closeAllowed = true; }
 
     // Redraws for new captions at most 20 times a second.
-    RepaintThrottle repaints{*this, 50};
+    RepaintThrottle repaints{50};
 
 signals:
     void okClicked();
