@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Velmora need; skips apt when all are there.
+# With the argument "windows", the packages of the Windows cross build and its tests under Wine instead.
 set -euo pipefail
 
-packages=(
-    cmake g++ make pkg-config
-    qt6-base-dev qt6-serialport-dev libgl-dev
-    fonts-liberation   # Arial and Courier New metrics for the windows' fonts
-    lrzsz              # rb/sb: an independent YMODEM peer for tests and benchmarks
-    xvfb xauth xdotool # a display for screenshots and for running the tool headless, and clicks on it
-)
+if [ "${1:-}" = windows ]; then
+    packages=(
+        cmake ninja-build
+        g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev # the cross compiler and the Windows headers
+        qt6-base-dev-tools                              # moc, rcc and uic run on this machine
+        libqt6core6 libqt6serialport6                   # their copyright files go into the zip
+        wine wine64                                     # runs the Windows tests
+        fonts-liberation xvfb xauth xdotool             # and velmora.exe itself on a display
+    )
+else
+    packages=(
+        cmake g++ make pkg-config
+        qt6-base-dev qt6-serialport-dev libgl-dev
+        fonts-liberation   # Arial and Courier New metrics for the windows' fonts
+        lrzsz              # rb/sb: an independent YMODEM peer for tests and benchmarks
+        xvfb xauth xdotool # a display for screenshots and for running the tool headless, and clicks on it
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the tool plainly and with sanitizers, and runs every test in both builds.
+# Installs what is needed, builds the tool plainly and with sanitizers, and runs every test in both builds;
+# then the Windows build and its tests under Wine, when the Qt for Windows is at hand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -13,3 +14,11 @@ for variant in build build-asan; do
     scripts/build.sh "$variant"
     ctest --test-dir "$variant" --output-on-failure -j 2
 done
+
+archive=${VELMORA_QT_WIN64:-../shared/toolchains/qt6.4.2-win64-mingw-static.tar.xz}
+if [ -f "$archive" ]; then
+    echo "== Windows"
+    scripts/test-windows.sh
+else
+    echo "== Windows: SKIPPED, no Qt for Windows at $archive (set VELMORA_QT_WIN64 to the archive)"
+fi

@@ -24,7 +24,10 @@ QString describeOpenFailure(const OpenFailureFacts& facts) {
     // and writable, so a refused open means another program holds it.
     if (facts.error == QSerialPort::PermissionError || facts.error == QSerialPort::OpenError)
         return QStringLiteral("%1 is busy: another program holds it.").arg(where);
-    return QStringLiteral("%1 could not be opened: %2.").arg(where, facts.systemText);
+    QString systemText = facts.systemText;
+    while (systemText.endsWith(u'.')) // Windows's texts end in a full stop already
+        systemText.chop(1);
+    return QStringLiteral("%1 could not be opened: %2.").arg(where, systemText);
 }
 
 OpenFailureFacts gatherOpenFailure(const ComPortTarget& target, QSerialPort::SerialPortError error,

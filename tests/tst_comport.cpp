@@ -2,15 +2,70 @@
 
 #include "serial/ComPortMapping.h"
 #include "serial/OpenFailure.h"
-#include "support/PtyPair.h"
+#include "serial/SerialComm.h"
+#include "support/Fakes.h"
+#include "ui/frm_main.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include "support/PtyPair.h"
+#endif
+
 class tst_comport : public QObject {
     Q_OBJECT
 private slots:
+#ifdef Q_OS_WIN
+    void comNOpensCOMN_data() {
+        QTest::addColumn<int>("comNumber");
+        QTest::newRow("Com1") << 1;
+        QTest::newRow("Com3") << 3;
+        QTest::newRow("Com8") << 8;
+    }
+    void comNOpensCOMN() {
+        QFETCH(int, comNumber);
+        const QString name = QStringLiteral("COM%1").arg(comNumber);
+        QCOMPARE(comPortTarget(comNumber).devicePath, name);
+        QCOMPARE(comPortTarget(comNumber).description(), name);
+        // The port list says which port each entry opens.
+        FakePrompts prompts;
+        frm_main w(&prompts, [] {});
+        QCOMPARE(w.port_combo->itemData(comNumber - 1, Qt::ToolTipRole).toString(), name);
+    }
+
+    void failureReasonsAsWindowsReportsThem_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        // Windows says "file not found" for a port that does not exist, and "access denied" for one that
+        // another program holds.
+        QTest::newRow("no such port") << int(QSerialPort::DeviceNotFoundError) << "No such device: COM5.";
+        QTest::newRow("held by another program")
+            << int(QSerialPort::PermissionError) << "COM5 is busy: another program holds it.";
+    }
+    void failureReasonsAsWindowsReportsThem() {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        const OpenFailureFacts facts =
+            gatherOpenFailure(comPortTarget(5), QSerialPort::SerialPortError(error), QStringLiteral("whatever"));
+        QCOMPARE(describeOpenFailure(facts), reason);
+    }
+
+    void aMissingPortAsWindowsReportsIt() {
+        // A port number with no device (the Windows test run names one free under Wine): Connect fails, and
+        // says why. (A port that another program holds cannot be shown under Wine, which lets a second program
+        // open it too; the table above has it from the error Windows gives.)
+        const int missing = qEnvironmentVariableIsSet("VELMORA_MISSING_COM")
+                                ? qEnvironmentVariableIntValue("VELMORA_MISSING_COM")
+                                : 8;
+        SerialComm comm;
+        QVERIFY(!comm.comm_Init(std::int16_t(missing - 1)));
+        QVERIFY(!comm.PortOpen());
+        QCOMPARE(comm.lastOpenFailure(), QStringLiteral("No such device: COM%1.").arg(missing));
+    }
+#else
     void mapping() {
         ComMappingDir config;
         PtyPair pty;
@@ -45,6 +100,7 @@ private slots:
             qputenv("XDG_CONFIG_HOME", saved);
     }
 
+
     void failureReasons_data() {
         QTest::addColumn<int>("error");
         QTest::addColumn<bool>("exists");
@@ -61,6 +117,8 @@ private slots:
                               << t.description() + " is busy: another program holds it.";
         QTest::newRow("other") << int(QSerialPort::UnsupportedOperationError) << true << false
                                << t.description() + " could not be opened: Inappropriate ioctl.";
+        QTest::newRow("a system text with its own full stop")
+            << int(QSerialPort::UnknownError) << true << false << t.description() + " could not be opened: Invalid function.";
     }
     void failureReasons() {
         QFETCH(int, error);
@@ -73,7 +131,8 @@ private slots:
         facts.deviceExists = exists;
         facts.accessDenied = denied;
         facts.deviceGroup = QStringLiteral("uucp");
-        facts.systemText = QStringLiteral("Inappropriate ioctl");
+        facts.systemText = error == QSerialPort::UnknownError ? QStringLiteral("Invalid function.")
+                                                              : QStringLiteral("Inappropriate ioctl");
         QCOMPARE(describeOpenFailure(facts), reason);
     }
 
@@ -86,7 +145,8 @@ private slots:
         QVERIFY(present.deviceExists);
         QVERIFY(!present.deviceGroup.isEmpty());
     }
+#endif
 };
 
-QTEST_GUILESS_MAIN(tst_comport)
+QTEST_MAIN(tst_comport)
 #include "tst_comport.moc"

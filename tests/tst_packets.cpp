@@ -70,13 +70,26 @@ private slots:
         QCOMPARE(r.take(), QByteArray::fromHex("0100FF") + area + char(crc >> 8) + char(crc & 0xFF));
     }
 
-    void nameCharactersWithoutSingleByteCode() {
-        QCOMPARE(singleByteName(QStringLiteral("caf\u00e9.bin")), QByteArray("caf\xe9.bin"));
-        QCOMPARE(singleByteName(QStringLiteral("\u56fa\u4ef6.bin")), QByteArray("??.bin"));
-        QCOMPARE(singleByteName(QStringLiteral("a\U0001F600.bin")), QByteArray("a?.bin"));
-        QCOMPARE(headerText(QStringLiteral("x"), 1234), QByteArray("x\0"
-                                                                   "1234",
-                                                                   6));
+    void nameInTheSystemsSingleByteCode_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ASCII") << QStringLiteral("fw-1.0_A.bin") << QByteArray("fw-1.0_A.bin");
+        QTest::newRow("e acute") << QStringLiteral("caf\u00e9.bin") << QByteArray("caf\xe9.bin");
+#ifdef Q_OS_WIN
+        // The ANSI code page; Wine's and a western Windows's default is 1252, which has the euro sign.
+        QTest::newRow("euro sign") << QStringLiteral("\u20ac.bin") << QByteArray("\x80.bin");
+#else
+        // Latin-1, which has no euro sign.
+        QTest::newRow("euro sign") << QStringLiteral("\u20ac.bin") << QByteArray("?.bin");
+#endif
+        QTest::newRow("CJK") << QStringLiteral("\u56fa\u4ef6.bin") << QByteArray("??.bin");
+        QTest::newRow("beyond the BMP") << QStringLiteral("a\U0001F600.bin") << QByteArray("a?.bin");
+    }
+    void nameInTheSystemsSingleByteCode() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(singleByteName(name), bytes);
+        QCOMPARE(headerText(name, 1234), bytes + '\0' + "1234");
     }
 
     void dataBlocks_data() {

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The Windows part of the tests: cross-compiles (scripts/build-windows.sh), runs every Windows test
+# executable under Wine, and drives velmora.exe itself under Wine on an Xvfb display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build-windows.sh
+scripts/setup.sh
+scripts/build.sh build >/dev/null # the smoke test is a Linux program driving Wine
+
+export WINEPREFIX="$PWD/build-win64/wineprefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=" # no Mono or Gecko installer
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Creating the Wine prefix $WINEPREFIX"
+    wineboot --init >/dev/null 2>&1
+fi
+# Arial and Courier New, as on Windows, from the metric-compatible Liberation fonts.
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /t REG_SZ /d 'Liberation Mono' /f >/dev/null 2>&1
+wineserver -k || true
+# Wine gives this machine's serial devices COM numbers when it starts; the highest number left free has no device.
+wine cmd /c exit >/dev/null 2>&1
+export VELMORA_MISSING_COM=
+for n in 8 7 6 5 4 3 2; do
+    if [ ! -e "$WINEPREFIX/dosdevices/com$n" ] && [ ! -L "$WINEPREFIX/dosdevices/com$n" ]; then
+        VELMORA_MISSING_COM=$n
+        break
+    fi
+done
+
+results="$PWD/build-win64/test-results"
+mkdir -p "$results"
+failed=()
+export VELMORA_WALK_SECONDS=2 # the random walk's fixed seeds in full, fresh ones for a short while
+for exe in build-win64/tests/tst_*.exe; do
+    name=$(basename "$exe" .exe)
+    rm -f "$results/$name.txt"
+    # Wine leaves out environment variables that start with QT_, so the platform is set on the Windows side.
+    # Wine's own stdout is unreliable: the result goes to a file, shown below.
+    if (cd build-win64/tests && wine cmd /c "set QT_QPA_PLATFORM=offscreen&& $name.exe -o Z:$results/$name.txt,txt" \
+        >/dev/null 2>&1); then
+        status=passed
+    else
+        status=FAILED
+        failed+=("$name")
+    fi
+    if [ -f "$results/$name.txt" ]; then
+        grep -E '^(FAIL|XPASS|QFATAL)|^   |^Totals' "$results/$name.txt" | sed "s/^/  /" || true
+    else
+        echo "  no result file"
+    fi
+    echo "== $name under Wine: $status"
+done
+
+echo "== velmora.exe under Wine and Xvfb"
+if ! VELMORA_WIN_EXE="$PWD/build-win64/velmora.exe" \
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" build/tests/tst_winapp; then
+    failed+=(tst_winapp)
+fi
+wineserver -k || true
+
+if ((${#failed[@]})); then
+    echo "Windows tests failed: ${failed[*]}" >&2
+    exit 1
+fi
+echo "All Windows tests passed."
