@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "ui/AppTitle.h"
+#include "ui/Artwork.h"
 #include "ui/frm_main.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora/icon.png")));
+    QApplication::setWindowIcon(appIcon());
     // The toolkit has taken its own options (-platform, -style, ...) out of the arguments by now.
     const ParsedCommandLine commandLine = parseCommandLine(QApplication::arguments());
     if (!commandLine.options) {

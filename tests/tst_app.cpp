@@ -89,16 +89,19 @@ private slots:
         QVERIFY2(!window.isEmpty(), "the main window did not appear");
 
         QVERIFY(XDoTool::click(window, kConnect));
-        QString fileDialog;
+        // Open, and the path typed into the file dialog once it has the keyboard; again if it stays open.
         QVERIFY(QTest::qWaitFor(
             [&] {
                 XDoTool::click(window, kOpen);
-                fileDialog = XDoTool::waitForWindow(QStringLiteral("Open"), 1500);
-                return !fileDialog.isEmpty();
+                const QString fileDialog = XDoTool::waitForWindow(QStringLiteral("Open"), 1500);
+                if (fileDialog.isEmpty() || !XDoTool::waitForFocus(fileDialog, 5000))
+                    return false;
+                XDoTool::key(QStringLiteral("ctrl+a"));
+                XDoTool::type(path);
+                XDoTool::key(QStringLiteral("Return"));
+                return XDoTool::waitForNoWindow(QStringLiteral("Open"), 3000);
             },
-            30000));
-        QVERIFY(XDoTool::type(path));
-        QVERIFY(XDoTool::key(QStringLiteral("Return")));
+            60000));
         QVERIFY2(clickUntilDeviceShows(window, kUpgradeRequest, device, QStringLiteral("device: upgrade mode")),
                  qPrintable(device.printed));
         QVERIFY2(clickUntilDeviceShows(window, kUpgradeFile, device, QStringLiteral("device: receiving")),

@@ -6,6 +6,7 @@
 #include "ui/frm_FileSend.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QTimer>
 
 class tst_faults : public QObject {
@@ -88,9 +89,10 @@ private slots:
         QVERIFY(b.startUpgrade(path));
         QVERIFY2(b.waitForEnd(), qPrintable(b.diagnostics()));
         QCOMPARE(b.device->lastSummary().outcome, QStringLiteral("cancelled by the device"));
-        // The dialog keeps its captions and offers no OK: the run did not complete.
+        // The dialog keeps its captions and offers no OK: the run did not complete. Its band says why.
         QCOMPARE(tst_faults::statusLine(b), statusLine);
         QVERIFY(!b.window->fileSend().instance()->Cmd_OK->isEnabled());
+        QCOMPARE(b.window->fileSend().instance()->progressText->text(), QStringLiteral("Cancelled by the device."));
         QTest::qWait(300);
         QCOMPARE(b.device->receiver()->violations(), QStringList());
         QCOMPARE(b.device->bytesAfterTransfer(), 0); // nothing more came after the cancel
@@ -136,6 +138,12 @@ private slots:
         QVERIFY(!b.window->comm().PortOpen());
         QCOMPARE(statusLine(b), QStringLiteral("Cancelled: the device's line went away."));
         QVERIFY(b.window->fileSend().instance()->Cmd_OK->isEnabled());
+        // The log tells it too, and the band keeps the bar as it stood.
+        QVERIFY(b.window->TxtRxBuf->toPlainText().endsWith(
+            QStringLiteral("\n\u2014 Com1 closed: the device is gone (%1). Click Restart, then Connect. \u2014\n")
+                .arg(b.pty.devicePath())));
+        const int percent = b.window->fileSend().instance()->progressBar->value();
+        QVERIFY2(percent > 0 && percent < 100, qPrintable(QString::number(percent)));
         QTest::mouseClick(b.window->CmdRestart, Qt::LeftButton);
         QCOMPARE(b.status(), std::int16_t(ST_PORTSELECT));
         QVERIFY(!b.window->senderModule().TxFileOpen);

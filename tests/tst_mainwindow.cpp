@@ -4,8 +4,8 @@
 #include "support/Fakes.h"
 #include "support/PtyPair.h"
 #include "support/ShownText.h"
-#include "ui/frm_FileSend.h"
 #include "ui/WidgetPrompts.h"
+#include "ui/frm_FileSend.h"
 #include "ui/frm_main.h"
 
 #include <QApplication>
@@ -118,8 +118,18 @@ private slots:
         QCOMPARE(w.port_combo->itemData(7).toInt(), 7);
         QVERIFY(!w.port_combo->isEditable());
         QCOMPARE(w.port_combo->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("/dev/ttyS0"));
-        QCOMPARE(w.Picture1->pixmap().size(), QSize(93, 47));
-        QVERIFY(!w.windowIcon().isNull());
+        // The logo and the icon are drawn for the screen's scale (also run with QT_SCALE_FACTOR=2), not scaled.
+        const qreal scale = w.devicePixelRatioF();
+        QCOMPARE(w.Picture1->pixmap().deviceIndependentSize(), QSizeF(93, 47));
+        QCOMPARE(w.Picture1->pixmap().devicePixelRatio(), scale);
+        const QString logoFile = scale > 1 ? ":/velmora/logo@2x.png" : ":/velmora/logo.png";
+        QCOMPARE(w.Picture1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(logoFile).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        const QPixmap icon = w.windowIcon().pixmap(QSize(32, 32), scale);
+        QCOMPARE(icon.size(), QSize(32, 32) * scale);
+        QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(scale > 1 ? ":/velmora/icon@2x.png" : ":/velmora/icon.png")
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied));
         // Before the first poll every control is as created and the focus is on Open.
         QCOMPARE(enabledCommands(w).size(), 5);
         QCOMPARE(QApplication::focusWidget(), w.CmdFile);
@@ -238,6 +248,27 @@ private slots:
         QTest::mouseClick(w.Cmd_Close, Qt::LeftButton);
         QVERIFY(!w.fileSend().instance());
         QCOMPARE(ended, 1);
+    }
+
+    void aLostLineIsToldInTheLog() {
+        FakePrompts prompts;
+        ComMappingDir config;
+        PtyPair device;
+        QVERIFY(config.link(2, device.devicePath()));
+        frm_main w(&prompts, [] {});
+        w.show();
+        w.port_combo->setCurrentIndex(1);
+        w.flow().CmdComPort_Click();
+        QVERIFY(w.comm().PortOpen());
+        device.write("boot> ");
+        QTRY_VERIFY_WITH_TIMEOUT(w.TxtRxBuf->toPlainText().endsWith("boot> "), 5000);
+
+        device.closeMaster(); // the adapter is unplugged
+        QTRY_VERIFY_WITH_TIMEOUT(!w.comm().PortOpen(), 5000);
+        QCOMPARE(
+            w.TxtRxBuf->toPlainText(),
+            QStringLiteral("boot> \n\u2014 Com2 closed: the device is gone (%1). Click Restart, then Connect. \u2014\n")
+                .arg(device.devicePath()));
     }
 
     void restartLeavesUpgradeModeOnTheLine() {

@@ -217,6 +217,7 @@ private slots:
         QCOMPARE(t.tx.TxState, std::int16_t(TX_DONE));
         QCOMPARE(t.host.finished, 1);
         QVERIFY(!t.progress.calls.contains("TxComplete"));
+        QCOMPARE(t.progress.calls.last(), QStringLiteral("TxCancelled")); // the dialog's band says so
 
         Rig u; // ACK, another byte, "C": block 0 again, but after EOT no step at all
         u.tx.TxState = TX_HEADER_WAIT;

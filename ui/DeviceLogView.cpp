@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -56,6 +57,16 @@ void DeviceLogView::moveCaretToEnd() {
     if (caret.atEnd() && !caret.hasSelection() && scroll->value() == scroll->maximum())
         return;
     box.moveCursor(QTextCursor::End);
+}
+
+void DeviceLogView::appendNote(const QString& line) {
+    QTextCursor end(box.document());
+    end.movePosition(QTextCursor::End);
+    if (!end.block().text().isEmpty())
+        end.insertText(QStringLiteral("\n"));
+    end.insertText(line + QStringLiteral("\n"));
+    afterLineBreak = false;
+    moveCaretToEnd();
 }
 
 void DeviceLogView::clear() {

@@ -13,6 +13,9 @@ public:
     void appendText(const QString& text) override;
     void moveCaretToEnd() override;
     void clear();
+    // A line of the tool's own on a line of its own, such as "— Com3 closed: ... —". The dashes cannot come
+    // from the device, whose bytes show as Latin-1 characters, so it is never taken for the device's text.
+    void appendNote(const QString& line);
 
     // How a piece of log text is shown. A CR LF pair is one line break. A device's own LF right after its
     // CR shows nothing more (that line break is already there), any other LF is a line break, and the other

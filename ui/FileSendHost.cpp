@@ -6,11 +6,20 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 
+namespace {
+constexpr int kBandRefreshMs = 100;
+}
+
 FileSendHost::FileSendHost(QWidget* owner, std::function<void()> focusRestart)
-    : owner(owner), focusRestart(std::move(focusRestart)) {}
+    : owner(owner), focusRestart(std::move(focusRestart)) {
+    clock.start();
+    bandRefresh.setInterval(kBandRefreshMs);
+    QObject::connect(&bandRefresh, &QTimer::timeout, [this] { refreshBand(); });
+}
 
 FileSendHost::~FileSendHost() {
     delete dialog.data();
@@ -60,10 +69,14 @@ void FileSendHost::setCaption(QLabel* frm_FileSend::*label, const QString& text)
 
 void FileSendHost::Show_TxStart() {
     setCaption(&frm_FileSend::Lbl_TxFileName, kSendingUpgradeFile);
+    band.start(nowMs());
+    bandRefresh.start();
+    refreshBand();
 }
 
 void FileSendHost::Show_SizeTotal(std::int32_t size) {
     setCaption(&frm_FileSend::Lbl_SizeTotal, formatThousands(size));
+    band.setTotal(size);
 }
 
 void FileSendHost::Show_PacketNo(std::uint8_t number) {
@@ -72,6 +85,7 @@ void FileSendHost::Show_PacketNo(std::uint8_t number) {
 
 void FileSendHost::Show_SizeTx(std::int32_t count) {
     setCaption(&frm_FileSend::Lbl_SizeTx, formatThousands(count));
+    band.setSent(count);
 }
 
 void FileSendHost::Show_TxComplete() {
@@ -79,6 +93,8 @@ void FileSendHost::Show_TxComplete() {
     d.Lbl_TxFileName->setText(kDownloadComplete);
     d.Cmd_OK->setEnabled(true);
     d.repaints.flush();
+    band.complete(nowMs());
+    refreshBand();
 }
 
 void FileSendHost::Show_TxFailed(const QString& reason) {
@@ -87,4 +103,25 @@ void FileSendHost::Show_TxFailed(const QString& reason) {
     d.Lbl_TxFileName->setToolTip(literalText(reason));
     d.Cmd_OK->setEnabled(true);
     d.repaints.flush();
+    band.givenUp(nowMs());
+    refreshBand();
+}
+
+void FileSendHost::Show_TxCancelled() {
+    band.cancelledByDevice(nowMs());
+    refreshBand();
+}
+
+void FileSendHost::deviceAnswered() {
+    band.deviceAnswered(nowMs());
+}
+
+void FileSendHost::refreshBand() {
+    if (!band.running())
+        bandRefresh.stop();
+    if (!dialog)
+        return; // closed with OK: a hidden dialog is made only for the designed captions
+    const QString notice = band.notice(nowMs());
+    dialog->progressBar->setValue(band.percent());
+    dialog->progressText->setText(notice.isEmpty() ? band.speedText(nowMs()) : notice);
 }

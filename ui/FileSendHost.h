@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/TransferFigures.h"
 #include "ymodem/SenderSeams.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 
 class QLabel;
@@ -26,9 +29,17 @@ public:
     void Show_SizeTx(std::int32_t count) override;
     void Show_TxComplete() override;
     void Show_TxFailed(const QString& reason) override;
+    void Show_TxCancelled() override;
+
+    // Bytes came from the device during the transfer.
+    void deviceAnswered();
+    const TransferFigures& figures() const { return band; }
 
 private:
     frm_FileSend& loaded();
+    qint64 nowMs() const { return clock.elapsed(); }
+    // Shows the band's figures; while a transfer runs, a few times a second at most.
+    void refreshBand();
     // A caption of the dialog, set at once; its redrawing may wait a little.
     void setCaption(QLabel* frm_FileSend::*label, const QString& text);
     void Cmd_OK_Click();
@@ -36,4 +47,7 @@ private:
     QWidget* owner;
     std::function<void()> focusRestart;
     QPointer<frm_FileSend> dialog;
+    TransferFigures band;
+    QElapsedTimer clock;
+    QTimer bandRefresh;
 };

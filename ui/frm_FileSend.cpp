@@ -1,9 +1,11 @@
 #include "ui/frm_FileSend.h"
 
+#include "ui/Artwork.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -54,7 +56,7 @@ frm_FileSend::frm_FileSend(QWidget* owner)
     picture->setGeometry(twipsRect(3960, 240, 1455, 735));
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(QPixmap(QStringLiteral(":/velmora/logo.png")));
+    picture->setPixmap(logoPixmap(devicePixelRatioF()));
     picture->setAutoFillBackground(true);
     picture->setBackgroundRole(QPalette::Window);
 
@@ -74,6 +76,15 @@ frm_FileSend::frm_FileSend(QWidget* owner)
     Cmd_OK->setGeometry(twipsRect(4560, 2520, 1095, 375));
     Cmd_OK->setFont(bold);
     connect(Cmd_OK, &QPushButton::clicked, this, &frm_FileSend::okClicked);
+
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setGeometry(twipsRect(120, 2220, 2295, 255));
+    progressBar->setFixedSize(progressBar->size());
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setFont(plain);
+    progressText = addLabel(this, "progressText", {}, twipsRect(2520, 2220, 3090, 255), plain, Qt::AlignLeft, true);
 
     Form_Load();
 }

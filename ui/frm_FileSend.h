@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 inline const QString kFileSendTitle = QStringLiteral("Sending Upgrade File");
@@ -24,6 +25,11 @@ public:
     QLabel* Lbl_PacketValue;
     QLabel* Lbl_TxFileName;
     QPushButton* Cmd_OK;
+
+    // In the band the layout leaves free between the Bytes Sent row and the status line: how far the
+    // transfer has got, and how fast it goes or what happened.
+    QProgressBar* progressBar;
+    QLabel* progressText;
 
     // Lets an unload through; the operator has no way to close the dialog himself.
     void allowClose() { closeAllowed = true; }

@@ -2,6 +2,7 @@
 
 #include "serial/ComPortMapping.h"
 #include "ui/AppTitle.h"
+#include "ui/Artwork.h"
 #include "ui/PlainText.h"
 #include "ui/Twips.h"
 #include "ui/WidgetPrompts.h"
@@ -13,11 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-
-// The images live in the core library, which is static: its resources must be registered by hand.
-static void loadImageResources() {
-    Q_INIT_RESOURCE(velmora);
-}
 
 namespace {
 
@@ -77,7 +73,6 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
       sender(Comm1, Tmr_TxYmodem, progress, *this), status(*this, Tmr_TxYmodem, sender),
       upgradeFlow(*this, prompts, Comm1, status, sender), receive(status, sender, log, [this] { progress.Show(); }),
       txTickScheduler(status, sender, Tmr_TxYmodem, deferredTick, clock, [this] { return upgradeFlow.ofdir; }) {
-    loadImageResources();
     if (!endProgram) {
         // exit(), not quit(): quit() first asks every window to close, and the progress dialog refuses
         // (the operator may not close it), which would cancel the quit and leave the port held.
@@ -85,7 +80,7 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
     }
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(kMainWindowCaption);
-    setWindowIcon(QIcon(QStringLiteral(":/velmora/icon.png")));
+    setWindowIcon(appIcon());
     setFont(windowFont());
     resize(twipsToPixels(7935), twipsToPixels(9480));
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -107,11 +102,19 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
         Comm1.pushOut();
     });
     connect(&Comm1, &SerialComm::batchReceived, this, [this](const QByteArray& batch) {
+        if (status.Get_Status() == ST_TRANSFER)
+            progress.deviceAnswered();
         receive.OnComm(batch);
         txTickScheduler.afterReceiveEvent();
     });
     // Without its line a transfer could only wait forever, and Restart is refused while it runs.
     connect(&Comm1, &SerialComm::portLost, this, [this] {
+        // Nothing else would tell the operator: Connect is not offered until Restart, and the next command
+        // only says that the port is not open.
+        log.appendNote(
+            QStringLiteral("\u2014 Com%1 closed: the device is gone (%2). Click Restart, then Connect. \u2014")
+                .arg(upgradeFlow.port + 1)
+                .arg(Comm1.portName()));
         if (status.Get_Status() == ST_TRANSFER)
             sender.TxYmodem_LineLost();
     });
@@ -145,7 +148,7 @@ void frm_main::buildControls() {
     Picture1->setGeometry(twipsRect(6360, 120, 1455, 735));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/velmora/logo.png")));
+    Picture1->setPixmap(logoPixmap(devicePixelRatioF()));
     Picture1->setFocusPolicy(Qt::TabFocus);
 
     giveBorder(addLabel(this, "lblfile", QStringLiteral("File Name"), twipsRect(120, 960, 975, 375), windowFont()));

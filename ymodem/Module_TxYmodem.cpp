@@ -163,6 +163,7 @@ void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
     case TX_CANCELLED:
         Tmr_TxYmodem.disable();
         TxState = TX_DONE;
+        display.Show_TxCancelled();
         host.Set_StatusFinished();
         Tmr_TxYmodem.enable();
         break;

@@ -35,6 +35,8 @@ public:
     virtual void Show_TxComplete() = 0;
     // A transfer the tool had to give up: the reason goes to the status line and OK becomes usable.
     virtual void Show_TxFailed(const QString& reason) = 0;
+    // The device cancelled the transfer. The designed captions and OK stay as they are; this only informs.
+    virtual void Show_TxCancelled() = 0;
 };
 
 // What the sender needs of the upgrade run around it.

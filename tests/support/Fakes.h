@@ -3,9 +3,9 @@
 // Recording fakes for the seams between the tool's logic and the port, timers, windows and prompts.
 
 #include "flow/MainView.h"
-#include "flow/TxTickScheduler.h"
 #include "flow/OperatorPrompts.h"
 #include "flow/StatusControls.h"
+#include "flow/TxTickScheduler.h"
 #include "serial/CommPort.h"
 #include "serial/ReceivePath.h"
 #include "ymodem/SenderSeams.h"
@@ -110,6 +110,7 @@ struct FakeProgress : ProgressDisplay {
     void Show_SizeTx(std::int32_t count) override { calls.append(QStringLiteral("SizeTx %1").arg(count)); }
     void Show_TxComplete() override { calls.append(QStringLiteral("TxComplete")); }
     void Show_TxFailed(const QString& reason) override { calls.append(QStringLiteral("TxFailed ") + reason); }
+    void Show_TxCancelled() override { calls.append(QStringLiteral("TxCancelled")); }
 };
 
 struct FakeLog : DeviceLog {

@@ -35,10 +35,28 @@ inline QString waitForWindow(const QString& titlePattern, int timeoutMs) {
     return found ? ids.split('\n').first() : QString();
 }
 
-// A left click at a point of the window's client area.
+// Waits until no visible window's title matches the whole pattern.
+inline bool waitForNoWindow(const QString& titlePattern, int timeoutMs) {
+    QString ids;
+    return QTest::qWaitFor(
+        [&] {
+            ids.clear();
+            run({"search", "--onlyvisible", "--name", '^' + titlePattern + '$'}, &ids);
+            return ids.isEmpty();
+        },
+        timeoutMs);
+}
+
+// Waits until the window has the keyboard, so that typed keys reach it.
+inline bool waitForFocus(const QString& window, int timeoutMs) {
+    QString focused;
+    return QTest::qWaitFor([&] { return run({"getwindowfocus"}, &focused) && focused == window; }, timeoutMs);
+}
+
+// A left click at a point of the window's client area. (Not "--sync": it waits for the pointer to move, forever
+// when it is there already.)
 inline bool click(const QString& window, QPoint at) {
-    return run({"mousemove", "--sync", "--window", window, QString::number(at.x()), QString::number(at.y()), "click",
-                "1"});
+    return run({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
 // Types into whatever window has the keyboard focus.
