@@ -26,7 +26,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                          .arg(QFileInfo(arguments.value(0, QStringLiteral("velmora"))).fileName()));
     if (!parser.parse(arguments))
         return {std::nullopt, parser.errorText() + QStringLiteral("\n\n") + helpText, 2};
-    if (parser.isSet(help))
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
         return {std::nullopt, helpText, 0};
     if (parser.isSet(version))
         return {std::nullopt, QStringLiteral("Velmora %1\n").arg(QStringLiteral(VELMORA_VERSION)), 0};

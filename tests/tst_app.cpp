@@ -82,6 +82,9 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", device.config.path());
         env.insert("QT_QPA_PLATFORM", "xcb");
+        // The test display has no desktop session; without this, libdbus tries to start a session bus and
+        // leaks a buffer of its own, which LeakSanitizer reports at exit in the sanitizer build.
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         velmora.setProcessEnvironment(env);
         velmora.setProcessChannelMode(QProcess::ForwardedChannels);
         velmora.start(QStringLiteral(VELMORA_PATH));

@@ -131,7 +131,17 @@ private slots:
         }
         for (const QWidget* w : band)
             QVERIFY(d->rect().contains(w->geometry()));
-        // The longest texts fit on their line.
+    }
+
+    void theLongestTextsFitTheirLine() {
+        QWidget owner;
+        FileSendHost host(&owner, [] {});
+        host.Show();
+        frm_FileSend* d = host.instance();
+        // Measured in Arial, or in Liberation Sans, which has its metrics; Wine's offscreen platform has neither.
+        const QString family = QFontInfo(d->progressText->font()).family();
+        if (family != QStringLiteral("Arial") && family != QStringLiteral("Liberation Sans"))
+            QSKIP(qPrintable(QStringLiteral("no Arial or Liberation Sans here, only %1").arg(family)));
         const QFontMetrics metrics(d->progressText->font());
         for (const QString& text :
              {QStringLiteral("No answer from the device for 999 s."), QStringLiteral("40.0 MB in 1:02:03, 10.7 KB/s"),
