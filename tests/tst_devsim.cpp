@@ -212,8 +212,10 @@ private slots:
 
     void commands() {
         PtyPair line;
+        QTemporaryDir received;
         SimulatedDevice::Options options;
         options.pollIntervalMs = 50;
+        options.outputDir = received.path();
         SimulatedDevice device(line.masterFd(), options);
         device.start();
         QVERIFY(line.readTerminalAtLeast(10).contains("Velmora simulated device"));
@@ -310,8 +312,10 @@ private slots:
 
     void turnaroundHoldsEveryAnswer() {
         PtyPair line;
+        QTemporaryDir received;
         SimulatedDevice::Options options;
         options.turnaroundMs = 60;
+        options.outputDir = received.path();
         SimulatedDevice device(line.masterFd(), options);
         line.writeTerminal("upgrade\r");
         QByteArray ready;
