@@ -53,7 +53,7 @@ done
 
 echo "== velmora.exe under Wine and Xvfb"
 if ! VELMORA_WIN_EXE="$PWD/build-win64/velmora.exe" \
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" build/tests/tst_winapp; then
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" build/tests/tst_winapp; then
     failed+=(tst_winapp)
 fi
 wineserver -k || true
