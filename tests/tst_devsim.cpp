@@ -36,6 +36,16 @@ QList<QByteArray> correctBatch(const QByteArray& name, const QByteArray& content
     return packets;
 }
 
+// As the tool does: "upgrade" CR, then "1" once the device is ready; true when the receiver polls.
+bool startReceiving(PtyPair& line) {
+    line.writeTerminal("upgrade\r");
+    QByteArray ready;
+    if (!waitUntil([&] { return (ready += line.readTerminalAvailable()).endsWith("2 to exit.\r\n"); }, 5000))
+        return false;
+    line.writeTerminal("1");
+    return line.readTerminalAtLeast(1, 5000).startsWith("C");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(YmodemReceiver::Faults)
@@ -281,11 +291,7 @@ private slots:
             options.strictness = YmodemReceiver::Strictness::AcceptSb;
         SimulatedDevice device(line.masterFd(), options);
         device.start();
-        line.writeTerminal("upgrade\r");
-        QByteArray ready;
-        QTRY_VERIFY((ready += line.readTerminalAvailable()).endsWith("2 to exit.\r\n"));
-        line.writeTerminal("1");
-        QVERIFY(line.readTerminalAtLeast(1, 5000).startsWith("C"));
+        QVERIFY(startReceiving(line));
 
         const QByteArray content = patternBytes(size);
         const QString file = writeTestFile(dir.filePath("sb.bin"), content);
@@ -317,11 +323,7 @@ private slots:
         options.turnaroundMs = 60;
         options.outputDir = received.path();
         SimulatedDevice device(line.masterFd(), options);
-        line.writeTerminal("upgrade\r");
-        QByteArray ready;
-        QTRY_VERIFY((ready += line.readTerminalAvailable()).endsWith("2 to exit.\r\n"));
-        line.writeTerminal("1");
-        QVERIFY(line.readTerminalAtLeast(1, 5000).startsWith("C"));
+        QVERIFY(startReceiving(line));
         // Never before the turnaround has passed (how much later depends on the machine, so no upper bound).
         QElapsedTimer clock;
         for (const QByteArray& packet : correctBatch("t.bin", patternBytes(1500))) {
