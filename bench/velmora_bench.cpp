@@ -362,8 +362,21 @@ void memoryAndStartup() {
 
 } // namespace
 
+// The offscreen platform cannot raise a window, and says so each time the progress dialog is shown: that is
+// not a figure. Everything else Qt says still shows.
+static QtMessageHandler qtMessageHandler = nullptr;
+static void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message != QStringLiteral("This plugin does not support raise()"))
+        qtMessageHandler(type, context, message);
+}
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A run-time folder of its own when the session has none (as under sudo or in CI), instead of Qt's warning.
+    QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    qtMessageHandler = qInstallMessageHandler(dropRaiseWarnings);
     QApplication app(argc, argv);
     devsimPath = QStringLiteral(DEVSIM_PATH);
     const QStringList args = app.arguments();

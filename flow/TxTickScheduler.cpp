@@ -26,6 +26,11 @@ bool TxTickScheduler::isDueState(std::int16_t state) {
     }
 }
 
+bool TxTickScheduler::isResendState(std::int16_t state) {
+    // TX_EOT follows a received byte only as the answer to a NAK of EOT.
+    return state == TX_HEADER_RESEND || state == TX_DATA_RESEND || state == TX_EOT || state == TX_END_RESEND;
+}
+
 bool TxTickScheduler::somethingDue() const {
     return status.Get_Status() == ST_TRANSFER && Tmr_TxYmodem.isEnabled() && isDueState(sender.TxState);
 }
@@ -34,10 +39,18 @@ void TxTickScheduler::afterReceiveEvent() {
     // Due states ignore bytes, so a new state here means this event's bytes decided it: the device's answer.
     const bool answered = sender.TxState != stateSeen;
     stateSeen = sender.TxState;
-    if (!answered || !somethingDue())
+    if (!somethingDue())
         return;
-    heldUntilNs = clock.nowNs() + answerDelayNs;
-    requestTick();
+    const std::int64_t now = clock.nowNs();
+    if (answered) {
+        heldUntilNs = now + answerDelayNs;
+        resendAskedNs = isResendState(sender.TxState) ? now : -1;
+    }
+    // Every byte while a resend is due (the rest of a NAK burst) pushes it back until the line is quiet.
+    if (resendAskedNs >= 0)
+        heldUntilNs = std::max(heldUntilNs, std::min(now + kResendQuietNs, resendAskedNs + kLongestResendHoldNs));
+    if (answered)
+        requestTick();
 }
 
 void TxTickScheduler::onTimerTick() {
@@ -60,6 +73,7 @@ void TxTickScheduler::onDeferredTick() {
 void TxTickScheduler::tick() {
     status.Status_TxTick(upgradeFilePath());
     stateSeen = sender.TxState;
+    resendAskedNs = -1;
     // A tick that leaves something due has written nothing (the file is used up: EOT is next).
     if (somethingDue())
         requestTick();

@@ -31,10 +31,22 @@ public:
 //
 // Some devices need a pause after their answer (a flash write after the ACK): with an answer delay, no tick
 // reaches the sender until that long after the receive event that made a packet due.
+//
+// A resend is the exception to answering at once. A receiver often NAKs one damaged packet more than once (again
+// while the rest of it drains, or a NAK per stray byte), and every one of those NAKs asks for the same packet.
+// Resending per NAK would have the receiver acknowledge every copy, and those extra ACKs would then be taken as
+// answers to the next blocks: the sender would run ahead of the device. So a resend waits until the line has
+// been quiet for a short window, and the burst gives one resend, however it is cut into receive events.
 class TxTickScheduler {
 public:
     TxTickScheduler(Module_Status& status, Module_TxYmodem& sender, TxTimer& Tmr_TxYmodem, DeferredTick& deferred,
                     MonotonicClock& clock, std::function<QString()> upgradeFilePath);
+
+    // The quiet window before a resend: the sender's own tick interval, so a burst that the 10 ms timer would
+    // have merged is merged whatever its phase against the timer.
+    static constexpr std::int64_t kResendQuietNs = 10'000'000;
+    // A device that never falls quiet (noise on the line) still gets its resend this long after asking.
+    static constexpr std::int64_t kLongestResendHoldNs = 1'000'000'000;
 
     void setAnswerDelayMs(int ms) { answerDelayNs = std::int64_t(ms) * 1000000; }
     int answerDelayMs() const { return int(answerDelayNs / 1000000); }
@@ -47,6 +59,8 @@ public:
     void onDeferredTick();
 
     static bool isDueState(std::int16_t state);
+    // The due states a received byte leads to when the device asks for the last packet (or EOT) again.
+    static bool isResendState(std::int16_t state);
 
 private:
     bool somethingDue() const;
@@ -61,5 +75,6 @@ private:
     std::function<QString()> upgradeFilePath;
     std::int64_t answerDelayNs = 0;
     std::int64_t heldUntilNs = 0;
+    std::int64_t resendAskedNs = -1;       // when the device asked for the resend that is due; -1 for none
     std::int16_t stateSeen = TX_WAITSTART; // the sender's state after the last event looked at
 };

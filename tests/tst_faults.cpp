@@ -152,6 +152,22 @@ private slots:
         QCOMPARE(b.prompts.warnings.last(), QStringLiteral("Communication Initialization error!"));
     }
 
+    void aRunThatEndsBeforeBlockZeroShowsAnEmptyBar() {
+        UpgradeBench b;
+        const QString path = b.writeFile(patternBytes(3000));
+        QVERIFY(b.startUpgrade(path));
+        QVERIFY2(b.waitForEnd(), qPrintable(b.diagnostics()));
+        QTRY_COMPARE_WITH_TIMEOUT(b.window->fileSend().instance()->progressBar->value(), 100, 5000);
+        // OK is not pressed: the next run brings the same dialog up again.
+        QTest::mouseClick(b.window->CmdRestart, Qt::LeftButton);
+        QFile::remove(path);
+        QVERIFY(b.startUpgrade(path));
+        QVERIFY2(waitUntil([&] { return b.status() == ST_FINISHED; }, 30000), qPrintable(b.diagnostics()));
+        QCOMPARE(statusLine(b), QStringLiteral("Cancelled: the upgrade file was not found."));
+        QCOMPARE(b.window->fileSend().instance()->progressBar->value(), 0);
+        QCOMPARE(b.window->fileSend().instance()->progressText->text(), QString());
+    }
+
     void upgradeFileChangesMidTransfer_data() {
         QTest::addColumn<bool>("truncate");
         QTest::newRow("truncated") << true;

@@ -84,17 +84,20 @@ private slots:
         f.start(0);
         f.setTotal(5000);
         QCOMPARE(f.notice(4999), QString());
-        QCOMPARE(f.notice(5000), QStringLiteral("No answer from the device for 5 s."));
-        QCOMPARE(f.notice(12900), QStringLiteral("No answer from the device for 12 s."));
+        QCOMPARE(f.notice(5000), QStringLiteral("No answer for 5 s."));
+        QCOMPARE(f.notice(12900), QStringLiteral("No answer for 12 s."));
         f.deviceAnswered(13000); // cleared at the next answer
         QCOMPARE(f.notice(13000), QString());
         QCOMPARE(f.notice(17999), QString());
-        QCOMPARE(f.notice(18000), QStringLiteral("No answer from the device for 5 s."));
+        QCOMPARE(f.notice(18000), QStringLiteral("No answer for 5 s."));
         f.complete(18500); // only while the transfer runs
         QCOMPARE(f.notice(60000), QString());
 
         TransferFigures g;
         g.start(0);
+        g.setTotal(5000);
+        QCOMPARE(g.notice(3 * 3600 * 1000 + 754000), QStringLiteral("No answer for 3 h 12 min."));
+        g.reset();
         g.setTotal(5000);
         g.setSent(2048);
         g.cancelledByDevice(900);
@@ -111,6 +114,24 @@ private slots:
         QCOMPARE(h.percent(), 61);
         QCOMPARE(h.notice(30000), QString());
         QCOMPARE(h.speedText(30000), QString());
+    }
+
+    void silenceAtAnyLength_data() {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("59.9 s") << qint64(59999) << "59 s";
+        QTest::newRow("a minute") << qint64(60000) << "1 min 0 s";
+        QTest::newRow("just under an hour") << qint64(3599999) << "59 min 59 s";
+        QTest::newRow("an hour") << qint64(3600000) << "1 h 0 min";
+        QTest::newRow("a day and a bit") << qint64(90061000) << "25 h 1 min";
+        QTest::newRow("just under 100 hours") << qint64(359999999) << "99 h 59 min";
+        QTest::newRow("100 hours") << qint64(360000000) << "over 99 h";
+        QTest::newRow("a year") << qint64(31536000000) << "over 99 h";
+    }
+    void silenceAtAnyLength() {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(TransferFigures::silence(ms), text);
     }
 
     void theBandCoversNoDesignedControl() {
@@ -144,8 +165,8 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("no Arial or Liberation Sans here, only %1").arg(family)));
         const QFontMetrics metrics(d->progressText->font());
         for (const QString& text :
-             {QStringLiteral("No answer from the device for 999 s."), QStringLiteral("40.0 MB in 1:02:03, 10.7 KB/s"),
-              QStringLiteral("999 KB/s, 59:59 left")})
+             {QStringLiteral("No answer for 59 min 59 s."), QStringLiteral("No answer for 99 h 59 min."),
+              QStringLiteral("40.0 MB in 1:02:03, 10.7 KB/s"), QStringLiteral("999 KB/s, 59:59 left")})
             QVERIFY2(metrics.horizontalAdvance(text) <= d->progressText->width(), qPrintable(text));
     }
 
@@ -176,6 +197,14 @@ private slots:
         host.Show_TxComplete();
         QCOMPARE(d->progressBar->value(), 100);
         QVERIFY2(d->progressText->text().startsWith(QStringLiteral("3.0 KB in ")), qPrintable(d->progressText->text()));
+
+        // The next run fails before block 0 (the file is gone): its reason with an empty bar, not the last run's.
+        host.Show();
+        QCOMPARE(d->progressBar->value(), 0);
+        QCOMPARE(d->progressText->text(), QString());
+        host.Show_TxFailed(QStringLiteral("Cancelled: the upgrade file was not found."));
+        QCOMPARE(d->progressBar->value(), 0);
+        QCOMPARE(d->Lbl_TxFileName->text(), QStringLiteral("Cancelled: the upgrade file was not found."));
     }
 };
 

@@ -31,6 +31,7 @@ struct Reached {
     int cancelledOnTheLine = 0;
     int transfersStartedAfterAnEndedRun = 0; // no Restart between: the sender had to start afresh
     int writesOnDeferredTicks = 0;
+    int resendsAfterSplitBursts = 0; // one resend for a burst that came in two or more receive events
 };
 Reached reached;
 
@@ -95,7 +96,10 @@ struct Rig {
     QString path() const { return flow.ofdir; }
     TxTickScheduler ticks{status, sender, timer, deferred, clock, [this] { return path(); }};
     QByteArray lastPacket;
-    std::int64_t answeredAtNs = 0; // the receive event that last made a packet due
+    std::int64_t answeredAtNs = 0;   // the receive event that last made a packet due
+    std::int64_t resendAskedNs = -1; // the receive event that made a resend due; -1 when none is due
+    std::int64_t lastReceiveNs = 0;
+    int eventsSinceResendAsked = 0;
     Rig() {
         host.status = &status;
         host.view = &view;
@@ -149,7 +153,14 @@ private:
             return b;
         }
         const Rig& r = *rig;
+        // The rest of a NAK burst, one receive event per NAK, a few milliseconds apart.
+        if (nakBurstLeft > 0) {
+            --nakBurstLeft;
+            return QByteArray("\x15");
+        }
         const bool nak = random.bounded(6) == 0;
+        if (nak)
+            nakBurstLeft = int(random.bounded(4));
         switch (r.status.Get_Status() == ST_TRANSFER ? r.sender.TxState : std::int16_t(TX_WAITSTART)) {
         case TX_HEADER_WAIT:
         case TX_EOT_WAIT:
@@ -183,8 +194,15 @@ private:
             const std::int16_t stateBefore = r.sender.TxState;
             r.receive.OnComm(deviceBytes());
             r.ticks.afterReceiveEvent();
-            if (r.sender.TxState != stateBefore && TxTickScheduler::isDueState(r.sender.TxState))
+            r.lastReceiveNs = r.clock.now;
+            ++r.eventsSinceResendAsked;
+            if (r.sender.TxState != stateBefore && TxTickScheduler::isDueState(r.sender.TxState)) {
                 r.answeredAtNs = r.clock.now;
+                if (TxTickScheduler::isResendState(r.sender.TxState)) {
+                    r.resendAskedNs = r.clock.now;
+                    r.eventsSinceResendAsked = 1;
+                }
+            }
             if (wasEnding && r.progress.calls.contains(QStringLiteral("TxComplete")))
                 ++reached.completed;
             if (r.port.line != before)
@@ -305,6 +323,17 @@ private:
             return QStringLiteral("state %1 wrote %2 ns after the answer, before the answer delay had passed")
                 .arg(state)
                 .arg(r.clock.now - r.answeredAtNs);
+        if (r.resendAskedNs >= 0 && TxTickScheduler::isResendState(state)) {
+            // A burst of NAKs gives one resend: none goes while the line is still busy with the burst.
+            const std::int64_t quietFrom = std::min(r.lastReceiveNs + TxTickScheduler::kResendQuietNs,
+                                                    r.resendAskedNs + TxTickScheduler::kLongestResendHoldNs);
+            if (r.clock.now < quietFrom)
+                return QStringLiteral("state %1 resent %2 ns after the last received byte, before the line was quiet")
+                    .arg(state)
+                    .arg(r.clock.now - r.lastReceiveNs);
+            if (r.eventsSinceResendAsked > 1)
+                ++reached.resendsAfterSplitBursts;
+        }
         const int file = paths.indexOf(r.flow.ofdir);
         QByteArray expected;
         switch (state) {
@@ -347,6 +376,8 @@ private:
 
     QString invariants() {
         Rig& r = *rig;
+        if (!TxTickScheduler::isResendState(r.sender.TxState))
+            r.resendAskedNs = -1; // resent, or left another way (Restart, a cancel, a lost line)
         if (r.port.writesWhileClosed)
             return QStringLiteral("wrote to a closed port");
         if (r.sender.TxCount > r.sender.TxFileSize)
@@ -355,6 +386,7 @@ private:
     }
 
     QRandomGenerator random;
+    int nakBurstLeft = 0;
     quint64 seed;
     QString folder;
     QList<QByteArray> contents;
@@ -400,9 +432,9 @@ private slots:
         }
         qInfo("random walks: 40 fixed seeds and %d fresh ones; packets written by state %s; %d transfers "
               "completed, %d cancelled on the line; %d transfers began right after an ended run; %d writes on "
-              "deferred ticks",
+              "deferred ticks; %d resends after NAK bursts split across receive events",
               runs, qPrintable(QDebug::toString(reached.writesByState)), reached.completed, reached.cancelledOnTheLine,
-              reached.transfersStartedAfterAnEndedRun, reached.writesOnDeferredTicks);
+              reached.transfersStartedAfterAnEndedRun, reached.writesOnDeferredTicks, reached.resendsAfterSplitBursts);
     }
 };
 

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QStandardPaths>
 
+#include <chrono>
+#include <thread>
+
 class tst_transfer : public QObject {
     Q_OBJECT
 
@@ -67,9 +70,18 @@ private slots:
         QVERIFY(w.comm().PortOpen());
     }
 
-    void severalNaksOnTheLineAtOnceGiveOneResend() {
-        // The test plays the device byte by byte on the real port: the answers come as the line delivers
-        // them, and the tool's next packet follows at once, one per answer.
+    void aBurstOfNaksGivesOneResend_data() {
+        QTest::addColumn<int>("spacingMs");
+        QTest::newRow("three NAKs in one read") << 0;
+        QTest::newRow("three NAKs 1 ms apart") << 1;
+        QTest::newRow("three NAKs 3 ms apart") << 3;
+        QTest::newRow("three NAKs 8 ms apart") << 8;
+    }
+    void aBurstOfNaksGivesOneResend() {
+        // The test plays a receiver that NAKs block 1 three times (again while the rest of a damaged packet
+        // drains), each NAK its own write, and then acknowledges every copy it gets, as rb and most boot
+        // loaders do. A resend per NAK would have the extra ACKs taken for the answers to blocks 2 and 3.
+        QFETCH(int, spacingMs);
         FakePrompts prompts;
         ComMappingDir config;
         PtyPair device;
@@ -97,10 +109,28 @@ private slots:
                      "C");
         const QByteArray block1 = dataBlock(1, content.first(1024));
         QCOMPARE(device.readAtLeast(1029), block1);
-        device.write("\x15\x15\x15"); // one receive event: one resend
-        QCOMPARE(device.readAtLeast(1029), block1);
+
+        // The NAKs go out from a thread of their own, so that their spacing does not depend on this thread's
+        // event loop, which runs the tool meanwhile.
+        std::thread naks([&device, spacingMs] {
+            if (spacingMs == 0) {
+                device.write("\x15\x15\x15");
+                return;
+            }
+            for (int i = 0; i < 3; ++i) {
+                if (i > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(spacingMs));
+                device.write("\x15");
+            }
+        });
+        const QByteArray resent = device.readAtLeast(1029);
+        naks.join();
+        QCOMPARE(resent, block1);
+        // The receiver acknowledges the copy it got; had a second copy been sent, it would come next.
         device.write("\x06");
-        QCOMPARE(device.readAtLeast(1029), dataBlock(2, content.mid(1024, 1024))); // not a second resend
+        QCOMPARE(device.readAtLeast(1029), dataBlock(2, content.mid(1024, 1024)));
+        device.write("\x06");
+        QCOMPARE(device.readAtLeast(1029), dataBlock(3, content.mid(2048)));
     }
 
     void fileThatGoesAwayIsCancelledOnTheLine_data() {

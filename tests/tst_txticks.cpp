@@ -50,12 +50,22 @@ class tst_txticks : public QObject {
             ticks.afterReceiveEvent();
             return link.line.mid(before);
         }
-        // Runs deferred ticks until none is pending; returns what they wrote.
+        // Runs deferred ticks, each the delay it asked for after now, until none is pending; returns what they wrote.
         QByteArray settle() {
             const qsizetype before = link.line.size();
-            while (deferred.fire(ticks)) {
+            while (deferred.pending) {
+                clock.now += deferred.delayNs;
+                deferred.fire(ticks);
             }
             return link.line.mid(before);
+        }
+        // Block 0 and block 1 sent; the sender waits for block 1's answer.
+        QByteArray toBlockOneAnswer() {
+            receive("CC");
+            settle();
+            receive("\x06"
+                    "C");
+            return settle();
         }
     };
 
@@ -87,19 +97,64 @@ private slots:
         QVERIFY(!r.deferred.pending);
     }
 
-    void severalNaksInOneEventGiveOneResend() {
+    void aBurstOfNaksGivesOneResendOnceTheLineIsQuiet_data() {
+        QTest::addColumn<QByteArray>("burst");
+        QTest::addColumn<double>("spacingMs");
+        QTest::newRow("three NAKs in one event") << QByteArray("\x15\x15\x15") << 0.0;
+        QTest::newRow("three NAKs 1 ms apart") << QByteArray("\x15\x15\x15") << 1.0;
+        QTest::newRow("three NAKs 3 ms apart") << QByteArray("\x15\x15\x15") << 3.0;
+        QTest::newRow("three NAKs 8 ms apart") << QByteArray("\x15\x15\x15") << 8.0;
+        QTest::newRow("a NAK and line noise 9 ms apart") << QByteArray("\x15x\x15\x00") << 9.0;
+    }
+    void aBurstOfNaksGivesOneResendOnceTheLineIsQuiet() {
+        QFETCH(QByteArray, burst);
+        QFETCH(double, spacingMs);
+        Rig r;
+        const QByteArray block1 = r.toBlockOneAnswer();
+        const std::int64_t start = r.clock.now;
+        for (qsizetype i = 0; i<burst.size(); i += spacingMs> 0 ? 1 : burst.size()) {
+            if (i > 0)
+                r.clock.advanceMs(spacingMs);
+            QCOMPARE(r.receive(spacingMs > 0 ? burst.mid(i, 1) : burst), QByteArray());
+            r.ticks.onTimerTick(); // the timer's ticks in between hold the resend too
+            QCOMPARE(r.link.line.size(), 133 + 1029);
+        }
+        const std::int64_t lastByte = r.clock.now;
+        QCOMPARE(r.settle(), block1);
+        QCOMPARE(r.clock.now, lastByte + TxTickScheduler::kResendQuietNs);
+        QVERIFY(r.clock.now - start < TxTickScheduler::kLongestResendHoldNs);
+        r.receive("\x06");
+        QCOMPARE(r.settle(), dataBlock(2, r.content.mid(1024))); // the ACK of the resend: at once, no second copy
+    }
+
+    void aRepeatedPollForBlockZeroGivesOneResend() {
         Rig r;
         r.receive("CC");
-        r.settle();
+        const QByteArray header = r.settle();
+        for (int i = 0; i < 3; ++i) { // a receiver that did not see block 0 and polls on
+            r.clock.advanceMs(4);
+            r.receive("C");
+        }
+        QCOMPARE(r.settle(), header);
         r.receive("\x06"
                   "C");
-        const QByteArray block1 = r.settle();
-        QCOMPARE(r.receive("\x15\x15\x15"), QByteArray());
-        QCOMPARE(r.deferred.requests, 3); // CC, ACK C, and this event: one request for the three NAKs
-        QCOMPARE(r.settle(), block1);
-        r.ticks.onTimerTick(); // the timer's next tick finds the sender listening
-        QCOMPARE(r.settle(), QByteArray());
-        QCOMPARE(r.link.line.size(), 133 + 2 * 1029);
+        QCOMPARE(r.settle(), dataBlock(1, r.content.first(1024)));
+    }
+
+    void aLineThatNeverFallsQuietStillGetsItsResend() {
+        Rig r;
+        const QByteArray block1 = r.toBlockOneAnswer();
+        const std::int64_t asked = r.clock.now;
+        r.receive("\x15");
+        QByteArray written;
+        while (written.isEmpty() && r.clock.now - asked < 3 * TxTickScheduler::kLongestResendHoldNs) {
+            r.clock.advanceMs(5);
+            r.receive("\x00"); // noise every 5 ms
+            r.ticks.onTimerTick();
+            written = r.link.line.mid(133 + 1029);
+        }
+        QCOMPARE(written, block1);
+        QCOMPARE(r.clock.now - asked, TxTickScheduler::kLongestResendHoldNs);
     }
 
     void aPairSplitAcrossTwoEventsCounts() {
@@ -136,7 +191,7 @@ private slots:
         r.receive("CC");
         QCOMPARE(r.deferred.delayNs, 50'000'000);
         r.clock.advanceMs(10);
-        r.ticks.onTimerTick();           // the timer's tick does not count while the packet is held
+        r.ticks.onTimerTick();             // the timer's tick does not count while the packet is held
         QVERIFY(r.deferred.fire(r.ticks)); // nor a deferred tick that comes early
         QCOMPARE(r.link.line, QByteArray());
         QCOMPARE(r.deferred.delayNs, 40'000'000);

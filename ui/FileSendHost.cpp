@@ -41,6 +41,10 @@ frm_FileSend& FileSendHost::loaded() {
 
 void FileSendHost::Show() {
     frm_FileSend& d = loaded();
+    // The designed captions stay from the last run until this one replaces them; the band starts afresh, so a
+    // run that ends before block 0 never shows the last run's bar.
+    band.reset();
+    refreshBand();
     d.show();
     d.raise();
 }

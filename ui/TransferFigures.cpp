@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+void TransferFigures::reset() {
+    *this = TransferFigures();
+}
+
 void TransferFigures::start(qint64 nowMs) {
     phase = Phase::Running;
     startedMs = lastAnswerMs = nowMs;
@@ -77,7 +81,18 @@ QString TransferFigures::notice(qint64 nowMs) const {
     const qint64 quiet = nowMs - lastAnswerMs;
     if (quiet < kSilenceNoticeMs)
         return {};
-    return QStringLiteral("No answer from the device for %1 s.").arg(quiet / 1000);
+    return QStringLiteral("No answer for %1.").arg(silence(quiet));
+}
+
+QString TransferFigures::silence(qint64 ms) {
+    const qint64 seconds = ms / 1000;
+    if (seconds < 60)
+        return QStringLiteral("%1 s").arg(seconds);
+    if (seconds < 3600)
+        return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+    if (seconds < 100 * 3600)
+        return QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg(seconds / 60 % 60);
+    return QStringLiteral("over 99 h");
 }
 
 QString TransferFigures::amount(qint64 bytes) {

@@ -11,6 +11,7 @@ class TransferFigures {
 public:
     static constexpr qint64 kSilenceNoticeMs = 5000;
 
+    void reset();             // a new run: nothing sent yet, nothing to say
     void start(qint64 nowMs); // block 0 is being sent
     void setTotal(qint64 bytes);
     void setSent(qint64 bytes);
@@ -23,8 +24,11 @@ public:
     int percent() const;
     // "11.3 KB/s, 12 s left" while it runs; "262 KB in 23.1 s, 11.3 KB/s" at the end.
     QString speedText(qint64 nowMs) const;
-    // "No answer from the device for 12 s." after 5 s of silence, "Cancelled by the device.", or nothing.
+    // "No answer for 12 s." after 5 s of silence, "Cancelled by the device.", or nothing.
     QString notice(qint64 nowMs) const;
+    // How long the device has been silent, short enough for the band at any length: "12 s", "4 min 5 s",
+    // "3 h 12 min", and "over 99 h" from there on.
+    static QString silence(qint64 ms);
 
     static QString amount(qint64 bytes); // "999 B", "1.0 KB", "262 KB", "4.1 MB"
     static QString duration(qint64 ms);  // "23.1 s", "1:05", "1:00:00"
