@@ -10,6 +10,4 @@ public:
     virtual int selectedPortIndex() const = 0;
     virtual void clearDeviceLog() = 0;
     virtual void setFileLabel(const QString& name) = 0;
-    virtual bool isSendFileButtonEnabled() const = 0;
-    virtual void enableStatusTimer() = 0;
 };

@@ -7,24 +7,25 @@ namespace {
 
 constexpr std::int16_t kNothingApplied = 255;
 
+// The command controls, in the order the poll sets them.
+constexpr std::array<CommandControl, 5> kCommandControls{CommandControl::port_combo, CommandControl::CmdComPort,
+                                                         CommandControl::CmdFile, CommandControl::CmdStart,
+                                                         CommandControl::Cmd_Click0};
+
 struct ControlRow {
-    bool port_combo;
-    bool CmdComPort;
-    bool CmdFile;
-    bool CmdStart;
-    bool Cmd_Click0;
+    std::array<bool, 5> enabled; // by CommandControl
     std::optional<CommandControl> focus;
 };
 
 // One row per status, in status order: which command is offered and where the focus goes.
 constexpr std::array<ControlRow, 7> kControlTable{{
-    {true, true, false, false, false, CommandControl::port_combo},  // ST_PORTSELECT
-    {false, false, true, false, false, CommandControl::CmdFile},    // ST_CONNECTED
-    {false, false, false, true, false, CommandControl::CmdStart},   // ST_FILESELECTED
-    {false, false, false, false, true, CommandControl::Cmd_Click0}, // ST_REQUESTED
-    {false, false, false, false, false, std::nullopt},              // ST_WAITRECEIVER
-    {false, false, false, false, false, std::nullopt},              // ST_TRANSFER
-    {false, false, false, false, false, std::nullopt},              // ST_FINISHED
+    {{true, true, false, false, false}, CommandControl::port_combo},  // ST_PORTSELECT
+    {{false, false, true, false, false}, CommandControl::CmdFile},    // ST_CONNECTED
+    {{false, false, false, true, false}, CommandControl::CmdStart},   // ST_FILESELECTED
+    {{false, false, false, false, true}, CommandControl::Cmd_Click0}, // ST_REQUESTED
+    {{false, false, false, false, false}, std::nullopt},              // ST_WAITRECEIVER
+    {{false, false, false, false, false}, std::nullopt},              // ST_TRANSFER
+    {{false, false, false, false, false}, std::nullopt},              // ST_FINISHED
 }};
 
 } // namespace
@@ -61,15 +62,17 @@ void Module_Status::Chk_Status() {
 void Module_Status::Apply_Status() {
     if (Status >= 0 && Status < std::int16_t(kControlTable.size())) {
         const ControlRow& row = kControlTable[std::size_t(Status)];
-        controls.setControlEnabled(CommandControl::port_combo, row.port_combo);
-        controls.setControlEnabled(CommandControl::CmdComPort, row.CmdComPort);
-        controls.setControlEnabled(CommandControl::CmdFile, row.CmdFile);
-        controls.setControlEnabled(CommandControl::CmdStart, row.CmdStart);
-        controls.setControlEnabled(CommandControl::Cmd_Click0, row.Cmd_Click0);
+        for (CommandControl control : kCommandControls)
+            controls.setControlEnabled(control, row.enabled[std::size_t(control)]);
         if (row.focus)
             controls.focusControl(*row.focus);
+        controlsSetFor = Status;
     }
     Status_Backup = Status;
+}
+
+bool Module_Status::isOffered(CommandControl control) const {
+    return controlsSetFor < 0 || kControlTable[std::size_t(controlsSetFor)].enabled[std::size_t(control)];
 }
 
 void Module_Status::Status_RxByte(std::uint8_t b) {

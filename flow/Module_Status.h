@@ -23,6 +23,9 @@ public:
 
     // The status the controls were last set for; 255 means nothing is applied yet.
     std::int16_t statusBackup() const { return Status_Backup; }
+    // Whether the control is enabled now: as the last poll that set the controls left it, and every control
+    // before the first poll (they are created enabled). Clear_StatusBackup changes nothing on the screen.
+    bool isOffered(CommandControl control) const;
 
 private:
     void Apply_Status();
@@ -32,4 +35,5 @@ private:
     Module_TxYmodem& sender;
     std::int16_t Status = 0;
     std::int16_t Status_Backup = 0;
+    std::int16_t controlsSetFor = -1; // the status whose row the controls show; -1 before the first poll
 };

@@ -9,8 +9,8 @@ const QByteArray kLeaveUpgradeMode = QByteArrayLiteral("2");
 } // namespace
 
 UpgradeFlow::UpgradeFlow(MainView& view, OperatorPrompts& prompts, CommPort& comm, Module_Status& status,
-                         Module_TxYmodem& sender)
-    : view(view), prompts(prompts), comm(comm), status(status), sender(sender) {}
+                         Module_TxYmodem& sender, TxTimer& Tmr_ChkStatus)
+    : view(view), prompts(prompts), comm(comm), status(status), sender(sender), Tmr_ChkStatus(Tmr_ChkStatus) {}
 
 void UpgradeFlow::Form_Load() {
     view.selectPortEntry(0);
@@ -24,8 +24,9 @@ void UpgradeFlow::port_combo_Change() {
 
 void UpgradeFlow::Clear_ForRestart() {
     view.clearDeviceLog();
-    view.setFileLabel(QString());
-    view.enableStatusTimer();
+    upgradeFileName.clear();
+    view.setFileLabel(upgradeFileName);
+    Tmr_ChkStatus.enable(); // nothing stops it, so it simply runs on
     sender.TxYmodem_Reset();
     status.Clear_StatusBackup();
     status.Set_Status(ST_PORTSELECT);
@@ -33,7 +34,7 @@ void UpgradeFlow::Clear_ForRestart() {
 
 void UpgradeFlow::Clear_ForExitUpMode() {
     view.clearDeviceLog();
-    view.enableStatusTimer();
+    Tmr_ChkStatus.enable();
     sender.TxYmodem_Reset();
     status.Clear_StatusBackup();
     status.Set_Status(ST_FILESELECTED);
@@ -50,12 +51,16 @@ void UpgradeFlow::CmdComPort_Click() {
 
 void UpgradeFlow::CmdFile_Click() {
     const std::optional<QString> chosen = prompts.chooseUpgradeFile(kUpgradeFileFilter);
-    if (!chosen)
-        return;
-    ofdir = *chosen;
+    if (chosen)
+        fileChosen(*chosen);
+}
+
+void UpgradeFlow::fileChosen(const QString& path) {
+    ofdir = path;
     // The dialog gives '/' separators on every platform; the bare name is what follows the last one of
     // this platform's separators, never the whole path.
-    view.setFileLabel(QFileInfo(ofdir).fileName());
+    upgradeFileName = QFileInfo(ofdir).fileName();
+    view.setFileLabel(upgradeFileName);
     status.Set_Status(ST_FILESELECTED);
 }
 
@@ -85,7 +90,7 @@ void UpgradeFlow::Cmd_Click_Click(std::int16_t Index) {
 void UpgradeFlow::CmdRestart_Click() {
     if (status.Get_Status() == ST_TRANSFER)
         return;
-    if (view.isSendFileButtonEnabled())
+    if (status.isOffered(CommandControl::Cmd_Click0))
         Cmd_Click_Click(1);
     Clear_ForRestart();
 }

@@ -18,7 +18,7 @@ inline const QString kUpgradeFileFilter = QStringLiteral("Binary Files (*.bin)")
 class UpgradeFlow {
 public:
     UpgradeFlow(MainView& view, OperatorPrompts& prompts, CommPort& comm, Module_Status& status,
-                Module_TxYmodem& sender);
+                Module_TxYmodem& sender, TxTimer& Tmr_ChkStatus);
 
     void Form_Load();
     void port_combo_Change();
@@ -31,8 +31,13 @@ public:
     void Cmd_Click_Click(std::int16_t Index);
     void CmdRestart_Click();
 
+    // What Open does once the operator has chosen a file: the path, its bare name on lbl_File, ST_FILESELECTED.
+    void fileChosen(const QString& path);
+
     std::int16_t port = 0; // 0-based index of the chosen COM port
     QString ofdir;         // full path of the chosen upgrade file
+    // The bare name lbl_File shows, and so the name block 0 announces; emptied by Clear_ForRestart.
+    QString upgradeFileName;
 
 private:
     MainView& view;
@@ -40,4 +45,5 @@ private:
     CommPort& comm;
     Module_Status& status;
     Module_TxYmodem& sender;
+    TxTimer& Tmr_ChkStatus;
 };

@@ -12,15 +12,18 @@ SerialComm::SerialComm(QObject* parent) : QObject(parent) {
 }
 
 bool SerialComm::comm_Init(std::int16_t intPort) {
+    return openDevice(comPortTarget(intPort + 1), QSerialPort::Baud115200);
+}
+
+bool SerialComm::openDevice(const ComPortTarget& target, qint32 baudRate) {
     openFailure.clear();
     if (port.isOpen()) {
         pushOut();
         port.close();
     }
-    const ComPortTarget target = comPortTarget(intPort + 1);
     devicePath = target.devicePath;
     port.setPortName(target.devicePath);
-    port.setBaudRate(QSerialPort::Baud115200);
+    port.setBaudRate(baudRate);
     port.setDataBits(QSerialPort::Data8);
     port.setParity(QSerialPort::NoParity);
     port.setStopBits(QSerialPort::OneStop);

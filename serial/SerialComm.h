@@ -14,6 +14,8 @@ public:
     explicit SerialComm(QObject* parent = nullptr);
 
     bool comm_Init(std::int16_t intPort) override;
+    // Closes the port if open, then opens this device at this speed, 8N1 without flow control.
+    bool openDevice(const ComPortTarget& target, qint32 baudRate);
     void Comm_SendData(const QByteArray& TxString) override;
     QString lastOpenFailure() const override { return openFailure; }
     bool PortOpen() const override { return port.isOpen(); }

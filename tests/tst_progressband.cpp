@@ -1,9 +1,9 @@
 // The progress dialog's free band: the bar, the rate and time left, the time it took, a silent device, a
 // cancel by the device; and that none of it covers a designed control.
 
+#include "flow/TransferFigures.h"
 #include "support/Fakes.h"
 #include "ui/FileSendHost.h"
-#include "ui/TransferFigures.h"
 #include "ui/frm_FileSend.h"
 
 #include <QLabel>

@@ -44,8 +44,6 @@ struct WalkView : MainView, StatusControls {
     int selectedPortIndex() const override { return selected; }
     void clearDeviceLog() override {}
     void setFileLabel(const QString& name) override { fileLabel = name; }
-    bool isSendFileButtonEnabled() const override { return enabled.value(CommandControl::Cmd_Click0, true); }
-    void enableStatusTimer() override {}
     void setControlEnabled(CommandControl c, bool on) override { enabled[c] = on; }
     void focusControl(CommandControl) override {}
     bool offered(CommandControl c) const { return enabled.value(c, true); }
@@ -88,7 +86,8 @@ struct Rig {
     Host host;
     Module_TxYmodem sender{port, timer, progress, host};
     Module_Status status{view, timer, sender};
-    UpgradeFlow flow{view, prompts, port, status, sender};
+    FakeTxTimer statusTimer;
+    UpgradeFlow flow{view, prompts, port, status, sender, statusTimer};
     int dialogShows = 0;
     ReceivePath receive{status, sender, log, [this] { ++dialogShows; }};
     FakeDeferredTick deferred;

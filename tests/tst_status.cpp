@@ -50,6 +50,31 @@ private slots:
         QCOMPARE(r.timer.enabled, st == ST_TRANSFER);
     }
 
+    void offeredIsWhatThePollLastSet() {
+        Rig r;
+        const QList<C> all{C::port_combo, C::CmdComPort, C::CmdFile, C::CmdStart, C::Cmd_Click0};
+        auto offered = [&] {
+            QList<C> on;
+            for (C c : all)
+                if (r.status.isOffered(c))
+                    on << c;
+            return on;
+        };
+        QCOMPARE(offered(), all); // created enabled, before the first poll
+        r.status.Clear_StatusBackup();
+        r.status.Set_Status(ST_REQUESTED);
+        r.status.Chk_Status();
+        QCOMPARE(offered(), QList{C::Cmd_Click0});
+        r.status.Clear_StatusBackup(); // a reset: the screen changes only at the next poll
+        r.status.Set_Status(ST_PORTSELECT);
+        QCOMPARE(offered(), QList{C::Cmd_Click0});
+        r.status.Chk_Status();
+        QCOMPARE(offered(), (QList{C::port_combo, C::CmdComPort}));
+        r.status.Set_Status(9); // no row: no control is set
+        r.status.Chk_Status();
+        QCOMPARE(offered(), (QList{C::port_combo, C::CmdComPort}));
+    }
+
     void pollAppliesOncePerChange() {
         Rig r;
         r.status.Clear_StatusBackup();

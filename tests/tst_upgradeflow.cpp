@@ -19,9 +19,12 @@ class tst_upgradeflow : public QObject {
         FakeView view;
         FakePrompts prompts;
         FakeCommPort port;
-        UpgradeFlow flow{view, prompts, port, status, sender};
+        FakeTxTimer statusTimer;
+        UpgradeFlow flow{view, prompts, port, status, sender, statusTimer};
 
+        // The status, applied to the controls by the poll.
         void in(std::int16_t st) {
+            status.Clear_StatusBackup();
             status.Set_Status(st);
             status.Chk_Status();
         }
@@ -134,34 +137,39 @@ private slots:
 
     void restart_data() {
         QTest::addColumn<int>("st");
-        QTest::addColumn<bool>("sendFileEnabled");
+        QTest::addColumn<bool>("polled"); // the status poll has applied the status, or none has run yet
         QTest::addColumn<bool>("portOpen");
         QTest::addColumn<QByteArray>("written");
         QTest::addColumn<QStringList>("warnings");
         QTest::addColumn<int>("after");
         const QStringList none;
         const int reset = ST_PORTSELECT;
-        QTest::newRow("port select") << int(ST_PORTSELECT) << false << true << QByteArray() << none << reset;
-        QTest::newRow("connected") << int(ST_CONNECTED) << false << true << QByteArray() << none << reset;
+        QTest::newRow("port select") << int(ST_PORTSELECT) << true << true << QByteArray() << none << reset;
+        QTest::newRow("connected") << int(ST_CONNECTED) << true << true << QByteArray() << none << reset;
         QTest::newRow("requested: leaves upgrade mode")
             << int(ST_REQUESTED) << true << true << QByteArray("2") << none << reset;
         QTest::newRow("requested, port closed")
             << int(ST_REQUESTED) << true << false << QByteArray() << QStringList{kCommInitError} << reset;
-        QTest::newRow("wait receiver") << int(ST_WAITRECEIVER) << false << true << QByteArray() << none << reset;
-        QTest::newRow("finished") << int(ST_FINISHED) << false << true << QByteArray() << none << reset;
+        QTest::newRow("wait receiver") << int(ST_WAITRECEIVER) << true << true << QByteArray() << none << reset;
+        QTest::newRow("finished") << int(ST_FINISHED) << true << true << QByteArray() << none << reset;
         QTest::newRow("transfer: refused")
-            << int(ST_TRANSFER) << false << true << QByteArray() << none << int(ST_TRANSFER);
+            << int(ST_TRANSFER) << true << true << QByteArray() << none << int(ST_TRANSFER);
+        // Before the first poll every button is enabled as created, Send Upgrade File among them.
+        QTest::newRow("before the first poll, port closed")
+            << int(ST_PORTSELECT) << false << false << QByteArray() << QStringList{kCommInitError} << reset;
+        QTest::newRow("before the first poll, port open")
+            << int(ST_PORTSELECT) << false << true << QByteArray("2") << none << reset;
     }
     void restart() {
         QFETCH(int, st);
-        QFETCH(bool, sendFileEnabled);
+        QFETCH(bool, polled);
         QFETCH(bool, portOpen);
         QFETCH(QByteArray, written);
         QFETCH(QStringList, warnings);
         QFETCH(int, after);
         Rig r;
-        r.in(std::int16_t(st));
-        r.view.sendFileEnabled = sendFileEnabled;
+        if (polled)
+            r.in(std::int16_t(st));
         r.port.open = portOpen;
         r.flow.ofdir = QStringLiteral("/fw/a.bin");
         r.flow.CmdRestart_Click();
@@ -173,6 +181,7 @@ private slots:
         QCOMPARE(r.view.fileLabel.isEmpty(), didReset);
         QCOMPARE(r.flow.ofdir, QStringLiteral("/fw/a.bin")); // neither reset forgets the file
         QCOMPARE(r.port.open, portOpen);                     // nor closes the port
+        QCOMPARE(r.statusTimer.enabled, didReset);           // both start the status poll, which never stops
     }
 
     void restartInPortSelectMovesFocusBackToTheList() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TransferFigures.h"
+#include "flow/TransferFigures.h"
 #include "ymodem/SenderSeams.h"
 
 #include <QElapsedTimer>

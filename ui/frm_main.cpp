@@ -64,15 +64,13 @@ void giveBorder(QLabel* label) {
 frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endProgramHook)
     : ownPrompts(injectedPrompts ? nullptr : std::make_unique<WidgetPrompts>(this)),
       prompts(injectedPrompts ? *injectedPrompts : *ownPrompts), endProgram(std::move(endProgramHook)),
-      Tmr_TxYmodem(10), progress(this,
-                                 [this] {
-                                     // The focus moves across windows: the main window becomes the active one again.
-                                     activateWindow();
-                                     CmdRestart->setFocus();
-                                 }),
-      sender(Comm1, Tmr_TxYmodem, progress, *this), status(*this, Tmr_TxYmodem, sender),
-      upgradeFlow(*this, prompts, Comm1, status, sender), receive(status, sender, log, [this] { progress.Show(); }),
-      txTickScheduler(status, sender, Tmr_TxYmodem, deferredTick, clock, [this] { return upgradeFlow.ofdir; }) {
+      progress(this,
+               [this] {
+                   // The focus moves across windows: the main window becomes the active one again.
+                   activateWindow();
+                   CmdRestart->setFocus();
+               }),
+      upgrade({*this, *this, prompts, log, progress}) {
     if (!endProgram) {
         // exit(), not quit(): quit() first asks every window to close, and the progress dialog refuses
         // (the operator may not close it), which would cancel the quit and leave the port held.
@@ -88,39 +86,11 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
 
     buildControls();
 
-    Tmr_ChkStatus.setObjectName(QStringLiteral("Tmr_ChkStatus"));
-    Tmr_ChkStatus.setInterval(500);
-    Tmr_TxYmodem.setObjectName(QStringLiteral("Tmr_TxYmodem"));
-    connect(&Tmr_ChkStatus, &QTimer::timeout, this, [this] { status.Chk_Status(); });
-    // A tick writes at most one packet; it goes to the line as the tick ends, not a turn of the loop later.
-    connect(&Tmr_TxYmodem, &QTimer::timeout, this, [this] {
-        txTickScheduler.onTimerTick();
-        Comm1.pushOut();
-    });
-    connect(&deferredTick, &QTimer::timeout, this, [this] {
-        txTickScheduler.onDeferredTick();
-        Comm1.pushOut();
-    });
-    connect(&Comm1, &SerialComm::batchReceived, this, [this](const QByteArray& batch) {
-        if (status.Get_Status() == ST_TRANSFER)
-            progress.deviceAnswered();
-        receive.OnComm(batch);
-        txTickScheduler.afterReceiveEvent();
-    });
-    // Without its line a transfer could only wait forever, and Restart is refused while it runs.
-    connect(&Comm1, &SerialComm::portLost, this, [this] {
-        // Nothing else would tell the operator: Connect is not offered until Restart, and the next command
-        // only says that the port is not open.
-        log.appendNote(
-            QStringLiteral("\u2014 Com%1 closed: the device is gone (%2). Click Restart, then Connect. \u2014")
-                .arg(upgradeFlow.port + 1)
-                .arg(Comm1.portName()));
-        if (status.Get_Status() == ST_TRANSFER)
-            sender.TxYmodem_LineLost();
-    });
-    Tmr_ChkStatus.start();
+    connect(&upgrade, &UpgradeEngine::transferStarting, this, [this] { progress.Show(); });
+    connect(&upgrade, &UpgradeEngine::deviceAnswered, this, [this] { progress.deviceAnswered(); });
+    connect(&upgrade, &UpgradeEngine::portLost, this, &frm_main::onPortLost);
 
-    upgradeFlow.Form_Load();
+    flow().Form_Load();
 }
 
 frm_main::~frm_main() = default;
@@ -194,11 +164,12 @@ void frm_main::buildControls() {
     setTabOrder(port_combo, Picture1);
     CmdFile->setFocus();
 
-    connect(CmdComPort, &QPushButton::clicked, this, [this] { upgradeFlow.CmdComPort_Click(); });
-    connect(CmdFile, &QPushButton::clicked, this, [this] { upgradeFlow.CmdFile_Click(); });
-    connect(CmdStart, &QPushButton::clicked, this, [this] { upgradeFlow.CmdStart_Click(); });
-    connect(Cmd_Click0, &QPushButton::clicked, this, [this] { upgradeFlow.Cmd_Click_Click(0); });
-    connect(CmdRestart, &QPushButton::clicked, this, [this] { upgradeFlow.CmdRestart_Click(); });
+    UpgradeFlow& commands = flow();
+    connect(CmdComPort, &QPushButton::clicked, this, [&commands] { commands.CmdComPort_Click(); });
+    connect(CmdFile, &QPushButton::clicked, this, [&commands] { commands.CmdFile_Click(); });
+    connect(CmdStart, &QPushButton::clicked, this, [&commands] { commands.CmdStart_Click(); });
+    connect(Cmd_Click0, &QPushButton::clicked, this, [&commands] { commands.Cmd_Click_Click(0); });
+    connect(CmdRestart, &QPushButton::clicked, this, [&commands] { commands.CmdRestart_Click(); });
     connect(Cmd_Close, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -207,8 +178,16 @@ void frm_main::refreshPortTooltips() {
         port_combo->setItemData(i, literalText(comPortTarget(i + 1).description()), Qt::ToolTipRole);
 }
 
+void frm_main::onPortLost() {
+    // Nothing else would tell the operator: Connect is not offered until Restart, and the next command only
+    // says that the port is not open.
+    log.appendNote(QStringLiteral("\u2014 Com%1 closed: the device is gone (%2). Click Restart, then Connect. \u2014")
+                       .arg(flow().port + 1)
+                       .arg(comm().portName()));
+}
+
 void frm_main::closeEvent(QCloseEvent* event) {
-    if (status.Get_Status() == ST_TRANSFER)
+    if (statusModule().Get_Status() == ST_TRANSFER)
         progress.Unload();
     event->accept();
     // The progress dialog may still be open (after a cancel, or before OK); the program ends all the same.
@@ -253,21 +232,4 @@ void frm_main::clearDeviceLog() {
 
 void frm_main::setFileLabel(const QString& name) {
     lbl_File->setText(name);
-}
-
-bool frm_main::isSendFileButtonEnabled() const {
-    return Cmd_Click0->isEnabled();
-}
-
-void frm_main::enableStatusTimer() {
-    if (!Tmr_ChkStatus.isActive())
-        Tmr_ChkStatus.start();
-}
-
-void frm_main::Set_StatusFinished() {
-    status.Set_StatusFinished();
-}
-
-QString frm_main::upgradeFileLabel() const {
-    return lbl_File->text();
 }

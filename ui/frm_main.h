@@ -1,17 +1,8 @@
 #pragma once
 
-#include "flow/MainView.h"
-#include "flow/Module_Status.h"
-#include "flow/OperatorPrompts.h"
-#include "flow/StatusControls.h"
-#include "flow/TxTickScheduler.h"
-#include "flow/UpgradeFlow.h"
-#include "serial/ReceivePath.h"
-#include "serial/SerialComm.h"
+#include "flow/UpgradeEngine.h"
 #include "ui/DeviceLogView.h"
 #include "ui/FileSendHost.h"
-#include "ui/QtTxTimer.h"
-#include "ymodem/Module_TxYmodem.h"
 
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -22,9 +13,9 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-// The main window: owns the serial port, the two timers, the device log and the progress dialog, and
-// binds every event to its procedure.
-class frm_main : public QWidget, private StatusControls, private MainView, private TransferHost {
+// The main window: owns the upgrade engine (the serial port, the two timers and the logic), the device log and
+// the progress dialog, and binds every event to its procedure.
+class frm_main : public QWidget, private StatusControls, private MainView {
     Q_OBJECT
 public:
     // prompts answers the file dialog and message boxes (the real widgets when null); endProgram ends the
@@ -32,15 +23,16 @@ public:
     explicit frm_main(OperatorPrompts* prompts = nullptr, std::function<void()> endProgram = {});
     ~frm_main() override;
 
-    Module_Status& statusModule() { return status; }
-    Module_TxYmodem& senderModule() { return sender; }
-    UpgradeFlow& flow() { return upgradeFlow; }
-    ReceivePath& receivePath() { return receive; }
-    SerialComm& comm() { return Comm1; }
+    UpgradeEngine& engine() { return upgrade; }
+    Module_Status& statusModule() { return upgrade.status(); }
+    Module_TxYmodem& senderModule() { return upgrade.sender(); }
+    UpgradeFlow& flow() { return upgrade.flow(); }
+    ReceivePath& receivePath() { return upgrade.receivePath(); }
+    SerialComm& comm() { return upgrade.comm(); }
     FileSendHost& fileSend() { return progress; }
-    QTimer& statusTimer() { return Tmr_ChkStatus; }
-    QtTxTimer& txTimer() { return Tmr_TxYmodem; }
-    TxTickScheduler& txTicks() { return txTickScheduler; }
+    QTimer& statusTimer() { return upgrade.statusTimer(); }
+    QtTxTimer& txTimer() { return upgrade.txTimer(); }
+    TxTickScheduler& txTicks() { return upgrade.txTicks(); }
 
     QComboBox* port_combo;
     QPushButton* CmdComPort;
@@ -70,26 +62,14 @@ private:
     int selectedPortIndex() const override;
     void clearDeviceLog() override;
     void setFileLabel(const QString& name) override;
-    bool isSendFileButtonEnabled() const override;
-    void enableStatusTimer() override;
-    // TransferHost
-    void Set_StatusFinished() override;
-    QString upgradeFileLabel() const override;
+
+    void onPortLost();
 
     std::unique_ptr<OperatorPrompts> ownPrompts;
     OperatorPrompts& prompts;
     std::function<void()> endProgram;
 
-    SerialComm Comm1;
-    QTimer Tmr_ChkStatus;
-    QtTxTimer Tmr_TxYmodem;
-    QtDeferredTick deferredTick;
-    ElapsedClock clock;
     DeviceLogView log{*TxtRxBuf};
     FileSendHost progress;
-    Module_TxYmodem sender;
-    Module_Status status;
-    UpgradeFlow upgradeFlow;
-    ReceivePath receive;
-    TxTickScheduler txTickScheduler;
+    UpgradeEngine upgrade;
 };

@@ -39,11 +39,16 @@ void Module_TxYmodem::TxYmodem_Reset() {
     TxRxBackup = kNone;
     Tmr_TxYmodem.disable();
     closeFile();
+    resends = 0;
 }
 
 void Module_TxYmodem::TxYmodem_LineLost() {
+    TxYmodem_GiveUp(kLineLost);
+}
+
+void Module_TxYmodem::TxYmodem_GiveUp(const QString& reason) {
     if (TxState != TX_DONE)
-        cancelTransfer(kLineLost);
+        cancelTransfer(reason);
 }
 
 std::optional<std::int16_t> Module_TxYmodem::transitionOnByte(std::int16_t state, std::uint8_t b,
@@ -118,6 +123,7 @@ void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
         break;
     case TX_HEADER_RESEND:
         Tmr_TxYmodem.disable();
+        ++resends;
         TxYmodem_SendPacket();
         TxState = TX_HEADER_WAIT;
         TxYmodem_ClearCount();
@@ -138,6 +144,7 @@ void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
         break;
     case TX_DATA_RESEND:
         Tmr_TxYmodem.disable();
+        ++resends;
         TxYmodem_SendPacket();
         TxState = TX_DATA_WAIT;
         Tmr_TxYmodem.enable();
@@ -156,6 +163,7 @@ void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
         break;
     case TX_END_RESEND:
         Tmr_TxYmodem.disable();
+        ++resends;
         TxYmodem_SendPacket();
         TxState = TX_END_WAIT;
         Tmr_TxYmodem.enable();

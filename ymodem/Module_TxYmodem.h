@@ -22,6 +22,9 @@ public:
     void TxYmodem_Tick(const QString& path);
     // The line went away during the transfer: no answer can come any more, so the run ends here.
     void TxYmodem_LineLost();
+    // The tool gives the transfer up (the device has been silent too long, the operator interrupts): the
+    // receiver is told on the line, and the run ends with the reason.
+    void TxYmodem_GiveUp(const QString& reason);
 
     // What a received byte does in a listening state, given the byte before it; nothing for no change.
     static std::optional<std::int16_t> transitionOnByte(std::int16_t state, std::uint8_t b, std::uint8_t previous);
@@ -47,6 +50,8 @@ public:
     std::int32_t TxFileSize = 0;
     std::int32_t TxCount = 0;
     bool TxFileOpen = false;
+    // Packets written again at the receiver's request in this run (block 0, data blocks, the closing block).
+    int resends = 0;
 
     Module_CRC_CCITT crc;
 

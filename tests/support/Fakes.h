@@ -77,14 +77,10 @@ struct FakeView : MainView {
     int selected = 0;
     QString log = QStringLiteral("old log");
     QString fileLabel = QStringLiteral("old.bin");
-    bool sendFileEnabled = false;
-    int statusTimerEnables = 0;
     void selectPortEntry(int index) override { selected = index; }
     int selectedPortIndex() const override { return selected; }
     void clearDeviceLog() override { log.clear(); }
     void setFileLabel(const QString& name) override { fileLabel = name; }
-    bool isSendFileButtonEnabled() const override { return sendFileEnabled; }
-    void enableStatusTimer() override { ++statusTimerEnables; }
 };
 
 struct FakePrompts : OperatorPrompts {

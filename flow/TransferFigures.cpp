@@ -1,4 +1,4 @@
-#include "ui/TransferFigures.h"
+#include "flow/TransferFigures.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/QtTxTimer.h"
+#include "flow/QtTimers.h"
 
 QtTxTimer::QtTxTimer(int intervalMs, QObject* parent) : QTimer(parent) {
     setInterval(intervalMs);
