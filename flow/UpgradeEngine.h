@@ -33,6 +33,7 @@ public:
     explicit UpgradeEngine(Face face, QObject* parent = nullptr);
 
     SerialComm& comm() { return Comm1; }
+    const SerialComm& comm() const { return Comm1; }
     Module_Status& status() { return statusModule; }
     Module_TxYmodem& sender() { return txYmodem; }
     UpgradeFlow& flow() { return upgradeFlow; }

@@ -17,10 +17,7 @@ bool SerialComm::comm_Init(std::int16_t intPort) {
 
 bool SerialComm::openDevice(const ComPortTarget& target, qint32 baudRate) {
     openFailure.clear();
-    if (port.isOpen()) {
-        pushOut();
-        port.close();
-    }
+    close();
     devicePath = target.devicePath;
     port.setPortName(target.devicePath);
     port.setBaudRate(baudRate);
@@ -61,6 +58,13 @@ void SerialComm::pushOut() {
     }
     if (port.bytesToWrite() > 0)
         port.flush();
+}
+
+void SerialComm::close() {
+    if (!port.isOpen())
+        return;
+    pushOut();
+    port.close();
 }
 
 void SerialComm::onReadyRead() {

@@ -22,6 +22,8 @@ public:
     void writeByte(std::uint8_t byte) override;
     // Hands what was written so far to the system now rather than at the next turn of the event loop.
     void pushOut();
+    // Hands over what was written, then closes the port.
+    void close();
 
     // The device the port has open (or tried last), e.g. "/dev/pts/3".
     QString portName() const { return devicePath; }

@@ -11,42 +11,12 @@ DeviceLogView::DeviceLogView(QPlainTextEdit& box) : box(box) {
     box.document()->setUndoRedoEnabled(false);
 }
 
-QString DeviceLogView::displayText(const QString& text, bool& afterLineBreak) {
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
-            shown += u'\n';
-            ++i;
-            afterLineBreak = true;
-            continue;
-        }
-        if (c == u'\n') {
-            if (!afterLineBreak)
-                shown += u'\n';
-            afterLineBreak = false;
-            continue;
-        }
-        afterLineBreak = false;
-        if (c == u'\t')
-            shown += u'\t';
-        else if (c < 0x20)
-            shown += QChar(char16_t(0x2400 + c));
-        else if (c == 0x7F)
-            shown += QChar(char16_t(0x2421));
-        else
-            shown += QChar(c);
-    }
-    return shown;
-}
-
 void DeviceLogView::appendText(const QString& text) {
     if (text.isEmpty())
         return;
     QTextCursor end(box.document());
     end.movePosition(QTextCursor::End);
-    end.insertText(displayText(text, afterLineBreak));
+    end.insertText(readable.next(text));
 }
 
 void DeviceLogView::moveCaretToEnd() {
@@ -65,11 +35,11 @@ void DeviceLogView::appendNote(const QString& line) {
     if (!end.block().text().isEmpty())
         end.insertText(QStringLiteral("\n"));
     end.insertText(line + QStringLiteral("\n"));
-    afterLineBreak = false;
+    readable.atLineStart();
     moveCaretToEnd();
 }
 
 void DeviceLogView::clear() {
     box.clear();
-    afterLineBreak = false;
+    readable.atLineStart();
 }

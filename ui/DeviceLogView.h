@@ -1,5 +1,6 @@
 #pragma once
 
+#include "serial/ReadableDeviceText.h"
 #include "serial/ReceivePath.h"
 
 class QPlainTextEdit;
@@ -17,12 +18,7 @@ public:
     // from the device, whose bytes show as Latin-1 characters, so it is never taken for the device's text.
     void appendNote(const QString& line);
 
-    // How a piece of log text is shown. A CR LF pair is one line break. A device's own LF right after its
-    // CR shows nothing more (that line break is already there), any other LF is a line break, and the other
-    // control characters show as their visible symbols (U+2400 block) instead of acting on the box.
-    static QString displayText(const QString& text, bool& afterLineBreak);
-
 private:
     QPlainTextEdit& box;
-    bool afterLineBreak = false;
+    ReadableDeviceText readable;
 };

@@ -1,0 +1,151 @@
+#include "cli/CliOptions.h"
+
+#include "cli/PortName.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+
+constexpr double kLongestTimeoutSeconds = 24 * 3600;
+
+struct Problem {
+    QString text;
+};
+
+int milliseconds(const QCommandLineParser& parser, const QString& name, int fallbackMs) {
+    if (!parser.isSet(name))
+        return fallbackMs;
+    bool ok = false;
+    const double seconds = parser.value(name).toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > kLongestTimeoutSeconds)
+        throw Problem{QStringLiteral("--%1 takes a number of seconds above 0 and up to %2, not '%3'")
+                          .arg(name)
+                          .arg(kLongestTimeoutSeconds)
+                          .arg(parser.value(name))};
+    return int(std::ceil(seconds * 1000));
+}
+
+int wholeNumber(const QCommandLineParser& parser, const QString& name, int min, int max, int fallback) {
+    if (!parser.isSet(name))
+        return fallback;
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < min || value > max)
+        throw Problem{QStringLiteral("--%1 takes a whole number from %2 to %3, not '%4'")
+                          .arg(name)
+                          .arg(min)
+                          .arg(max)
+                          .arg(parser.value(name))};
+    return value;
+}
+
+} // namespace
+
+ParsedCliArguments parseCliArguments(const QStringList& arguments) {
+    const QString program = QFileInfo(arguments.value(0, QStringLiteral("velmora-cli"))).fileName();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Loads a firmware image into one or more devices over serial lines with YMODEM, without the window: the\n"
+        "same sequence and the same bytes on the line as Velmora. Per port: open it at 115200 8N1, send\n"
+        "\"upgrade\" and a carriage return, wait for the device's answer, send \"1\", wait for its receiver,\n"
+        "send the file. All ports run at once.\n"
+        "\n"
+        "Exit codes: 0 every port succeeded; 1 a port failed; 2 nothing was attempted (bad usage, a port name\n"
+        "not understood, a file that cannot be sent); 130 interrupted (Ctrl-C or SIGTERM), after cancelling\n"
+        "every running transfer on its line."));
+    const QCommandLineOption help = parser.addHelpOption();
+    // Not Qt's -v, --version: -v is --verbose, as in most serial tools.
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Displays version information."));
+    parser.addOption(version);
+    parser.addOptions({
+        {"port",
+         "A device to upgrade: Com1..Com8 as the window maps them, or the system's name of the device "
+         "(/dev/ttyUSB0, /dev/serial/by-id/..., COM12). Give it once per device.",
+         "PORT"},
+        {"baud", "Line speed (default 115200), for a device whose line runs faster.", "N"},
+        {"ready-text",
+         "The device's answer to the upgrade request is complete when it has printed TEXT (default: when it has "
+         "printed something and then been quiet for half a second).",
+         "TEXT"},
+        {"answer-timeout", "Seconds to wait for the answer to the upgrade request (default 10).", "S"},
+        {"start-timeout", "Seconds to wait for the device's receiver to ask for the file (default 60).", "S"},
+        {"silence-timeout",
+         "Seconds without a byte from the device during the transfer before the tool cancels it (default 30).",
+         "S"},
+        {"answer-delay",
+         "Send each packet at least MS milliseconds after the device's answer that asks for it (default 0), for "
+         "devices that write flash after they acknowledge a block.",
+         "MS"},
+        {"no-request", "Send neither \"upgrade\" nor \"1\": the device waits in its receiver already."},
+        {"json", "Print one JSON object per line for each device as it ends, instead of the progress lines."},
+        {"log-dir", "Write what each device prints to a file per port in DIR, with a time stamp per line.", "DIR"},
+        {{"v", "verbose"}, "Copy what the devices print to stderr, each line after its port's name."},
+        {"loop",
+         "Production loop: after each result start again on the same port with the next device, once the port "
+         "has gone and come back (a USB device unplugged and the next plugged in) or the device prints again "
+         "after a quiet line of at least 2 s. Ends on Ctrl-C or after --count devices."},
+        {"count", "With --loop: end after N devices in all ports together.", "N"},
+    });
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The firmware image to send."));
+
+    QString helpText = parser.helpText();
+    helpText.replace(0, helpText.indexOf(u'\n'),
+                     QStringLiteral("Usage: %1 [options] --port PORT [--port PORT ...] FILE").arg(program));
+    const auto usageError = [&](const QString& problem) {
+        return ParsedCliArguments{std::nullopt,
+                                  QStringLiteral("%1: %2\nTry '%1 --help' for more.\n").arg(program, problem),
+                                  kExitNothingAttempted};
+    };
+
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+        return {std::nullopt, helpText, kExitAllPassed};
+    if (parser.isSet(version))
+        return {std::nullopt, QStringLiteral("velmora-cli %1\n").arg(QStringLiteral(VELMORA_VERSION)), kExitAllPassed};
+
+    CliOptions options;
+    try {
+        options.ports = parser.values(QStringLiteral("port"));
+        if (options.ports.isEmpty())
+            throw Problem{QStringLiteral("name at least one device with --port")};
+        for (const QString& port : options.ports) {
+            if (!portTarget(port))
+                throw Problem{QStringLiteral("port name '%1' not understood: use Com1..Com8 or the device's name "
+                                             "on this system")
+                                  .arg(port)};
+            if (options.ports.count(port) > 1)
+                throw Problem{QStringLiteral("port '%1' is given twice").arg(port)};
+        }
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 1)
+            throw Problem{files.isEmpty() ? QStringLiteral("name the firmware image to send")
+                                          : QStringLiteral("one firmware image at a time, not '%1' as well")
+                                                .arg(files.at(1))};
+        options.file = files.first();
+        options.baudRate = wholeNumber(parser, QStringLiteral("baud"), 50, 4000000, options.baudRate);
+        options.readyText = parser.value(QStringLiteral("ready-text"));
+        if (parser.isSet(QStringLiteral("ready-text")) && options.readyText.isEmpty())
+            throw Problem{QStringLiteral("--ready-text takes a text to wait for")};
+        options.answerTimeoutMs = milliseconds(parser, QStringLiteral("answer-timeout"), options.answerTimeoutMs);
+        options.startTimeoutMs = milliseconds(parser, QStringLiteral("start-timeout"), options.startTimeoutMs);
+        options.silenceTimeoutMs = milliseconds(parser, QStringLiteral("silence-timeout"), options.silenceTimeoutMs);
+        options.answerDelayMs = wholeNumber(parser, QStringLiteral("answer-delay"), 0, 10000, 0);
+        options.noRequest = parser.isSet(QStringLiteral("no-request"));
+        if (options.noRequest && parser.isSet(QStringLiteral("ready-text")))
+            throw Problem{QStringLiteral("--ready-text waits for the answer to a request that --no-request does "
+                                         "not send")};
+        options.json = parser.isSet(QStringLiteral("json"));
+        options.logDir = parser.value(QStringLiteral("log-dir"));
+        options.verbose = parser.isSet(QStringLiteral("verbose"));
+        options.loop = parser.isSet(QStringLiteral("loop"));
+        options.count = wholeNumber(parser, QStringLiteral("count"), 1, 1000000000, 0);
+        if (options.count > 0 && !options.loop)
+            throw Problem{QStringLiteral("--count ends a production loop: use it with --loop")};
+    } catch (const Problem& problem) {
+        return usageError(problem.text);
+    }
+    return {options, {}, kExitAllPassed};
+}
