@@ -72,8 +72,7 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         {"answer-timeout", "Seconds to wait for the answer to the upgrade request (default 10).", "S"},
         {"start-timeout", "Seconds to wait for the device's receiver to ask for the file (default 60).", "S"},
         {"silence-timeout",
-         "Seconds without a byte from the device during the transfer before the tool cancels it (default 30).",
-         "S"},
+         "Seconds without a byte from the device during the transfer before the tool cancels it (default 30).", "S"},
         {"answer-delay",
          "Send each packet at least MS milliseconds after the device's answer that asks for it (default 0), for "
          "devices that write flash after they acknowledge a block.",
@@ -82,10 +81,9 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         {"json", "Print one JSON object per line for each device as it ends, instead of the progress lines."},
         {"log-dir", "Write what each device prints to a file per port in DIR, with a time stamp per line.", "DIR"},
         {{"v", "verbose"}, "Copy what the devices print to stderr, each line after its port's name."},
-        {"loop",
-         "Production loop: after each result start again on the same port with the next device, once the port "
-         "has gone and come back (a USB device unplugged and the next plugged in) or the device prints again "
-         "after a quiet line of at least 2 s. Ends on Ctrl-C or after --count devices."},
+        {"loop", "Production loop: after each result start again on the same port with the next device, once the port "
+                 "has gone and come back (a USB device unplugged and the next plugged in) or the device prints again "
+                 "after a quiet line of at least 2 s. Ends on Ctrl-C or after --count devices."},
         {"count", "With --loop: end after N devices in all ports together.", "N"},
     });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The firmware image to send."));
@@ -121,9 +119,9 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         }
         const QStringList files = parser.positionalArguments();
         if (files.size() != 1)
-            throw Problem{files.isEmpty() ? QStringLiteral("name the firmware image to send")
-                                          : QStringLiteral("one firmware image at a time, not '%1' as well")
-                                                .arg(files.at(1))};
+            throw Problem{files.isEmpty()
+                              ? QStringLiteral("name the firmware image to send")
+                              : QStringLiteral("one firmware image at a time, not '%1' as well").arg(files.at(1))};
         options.file = files.first();
         options.baudRate = wholeNumber(parser, QStringLiteral("baud"), 50, 4000000, options.baudRate);
         options.readyText = parser.value(QStringLiteral("ready-text"));

@@ -3,7 +3,8 @@
 #include <QRegularExpression>
 
 std::optional<ComPortTarget> portTarget(const QString& name) {
-    static const QRegularExpression windowPort(QStringLiteral("^com([1-8])$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression windowPort(QStringLiteral("^com([1-8])$"),
+                                               QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch m = windowPort.match(name); m.hasMatch())
         return comPortTarget(m.captured(1).toInt());
 #ifdef Q_OS_WIN

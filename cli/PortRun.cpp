@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kAnswerQuietMs = 500;     // the device has said what it says to the request
+constexpr int kAnswerQuietMs = 500;      // the device has said what it says to the request
 constexpr int kNextDeviceQuietMs = 2000; // a line quiet this long, then output: another device has powered up
 constexpr int kReopenIntervalMs = 250;   // looking for a port that has gone
 
@@ -24,8 +24,7 @@ QString logFileName(const QString& port) {
 } // namespace
 
 PortRun::PortRun(const QString& portName, const UpgradeImage& image, const CliOptions& options, QObject* parent)
-    : QObject(parent), name(portName), image(image), options(options),
-      upgrade({*this, *this, *this, *this, *this}) {
+    : QObject(parent), name(portName), image(image), options(options), upgrade({*this, *this, *this, *this, *this}) {
     clock.start();
     upgrade.txTicks().setAnswerDelayMs(options.answerDelayMs);
     for (QTimer* timer : {&phaseTimer, &quietTimer, &silenceTimer})
@@ -146,9 +145,10 @@ void PortRun::answered() {
 void PortRun::onPhaseTimeout() {
     const QString waited = TransferFigures::silence(phaseTimer.interval());
     if (currentPhase == Phase::Requesting) {
-        endDevice(false, options.readyText.isEmpty()
-                             ? QStringLiteral("no answer to the upgrade request within %1").arg(waited)
-                             : QStringLiteral("the device did not print \"%1\" within %2").arg(options.readyText, waited));
+        endDevice(false,
+                  options.readyText.isEmpty()
+                      ? QStringLiteral("no answer to the upgrade request within %1").arg(waited)
+                      : QStringLiteral("the device did not print \"%1\" within %2").arg(options.readyText, waited));
     } else if (currentPhase == Phase::Starting) {
         endDevice(false, QStringLiteral("the device's receiver did not ask for the file within %1").arg(waited));
     }

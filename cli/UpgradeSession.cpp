@@ -10,7 +10,8 @@ UpgradeSession::UpgradeSession(const CliOptions& options, const UpgradeImage& im
         connect(r, &PortRun::deviceEnded, this, [this, r](const PortRun::Result& result) { onDeviceEnded(r, result); });
         connect(r, &PortRun::nextDeviceThere, this, [this, r] { onNextDeviceThere(r); });
         connect(r, &PortRun::stopped, this, &UpgradeSession::onStopped);
-        connect(r, &PortRun::devicePrinted, this, [this, r](const QStringList& lines) { this->report.devicePrinted(r, lines); });
+        connect(r, &PortRun::devicePrinted, this,
+                [this, r](const QStringList& lines) { this->report.devicePrinted(r, lines); });
         runs.push_back(std::move(run));
     }
 }

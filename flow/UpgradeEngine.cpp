@@ -5,8 +5,7 @@ UpgradeEngine::UpgradeEngine(Face face, QObject* parent)
       statusModule(face.controls, Tmr_TxYmodem, txYmodem),
       upgradeFlow(face.view, face.prompts, Comm1, statusModule, txYmodem, Tmr_ChkStatus),
       receive(statusModule, txYmodem, face.log, [this] { emit transferStarting(); }),
-      txTickScheduler(statusModule, txYmodem, Tmr_TxYmodem, deferredTick, clock,
-                      [this] { return upgradeFlow.ofdir; }) {
+      txTickScheduler(statusModule, txYmodem, Tmr_TxYmodem, deferredTick, clock, [this] { return upgradeFlow.ofdir; }) {
     Tmr_ChkStatus.setObjectName(QStringLiteral("Tmr_ChkStatus"));
     Tmr_TxYmodem.setObjectName(QStringLiteral("Tmr_TxYmodem"));
     connect(&Tmr_ChkStatus, &QTimer::timeout, this, [this] { statusModule.Chk_Status(); });

@@ -49,6 +49,15 @@ QByteArray YmodemReceiver::poll() {
 QByteArray YmodemReceiver::feed(QByteArrayView bytes) {
     QByteArray out;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
+        // A device that has stopped answering still hears the sender: its cancel ends the exchange.
+        if (state == Phase::Silent && bytes[i] == CAN) {
+            if (lastWasCan) {
+                state = Phase::SenderCancelled;
+                break;
+            }
+            lastWasCan = true;
+            continue;
+        }
         if (state == Phase::Silent || ended()) {
             violation(QStringLiteral("%1 byte(s) after the exchange had ended or gone silent").arg(bytes.size() - i));
             break;
