@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ParsedArguments.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -11,13 +13,8 @@ struct StartOptions {
     int answerDelayMs = 0;
 };
 
-// Velmora's command line. With --help, --version or a bad option there are no options: the program shows
-// message and ends with exitCode.
-struct ParsedCommandLine {
-    std::optional<StartOptions> options;
-    QString message;
-    int exitCode = 0;
-};
+// Velmora's command line.
+using ParsedCommandLine = ParsedArguments<StartOptions>;
 
 ParsedCommandLine parseCommandLine(const QStringList& arguments);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ParsedArguments.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -22,13 +24,8 @@ struct CliOptions {
     int count = 0; // devices in all before a loop ends; 0 for no end
 };
 
-// The command line parsed: options to run with, or a message to print and the exit code to end with
-// (0 for --help and --version on stdout, 2 for a usage error on stderr).
-struct ParsedCliArguments {
-    std::optional<CliOptions> options;
-    QString message;
-    int exitCode = 0;
-};
+// velmora-cli's command line: 0 for --help and --version (printed on stdout), 2 for a usage error (stderr).
+using ParsedCliArguments = ParsedArguments<CliOptions>;
 
 ParsedCliArguments parseCliArguments(const QStringList& arguments);
 
