@@ -302,7 +302,9 @@ void PortRun::onPortLost() {
     switch (currentPhase) {
     case Phase::Requesting:
     case Phase::Starting:
-        endDevice(false, QStringLiteral("the port went away (%1)").arg(upgrade.comm().portName()));
+        endDevice(false, (upgrade.comm().lostOnWrite() ? QStringLiteral("the port stopped taking bytes (%1)")
+                                                       : QStringLiteral("the port went away (%1)"))
+                             .arg(upgrade.comm().portName()));
         break;
     case Phase::WaitingForDevice:
         // The device is unplugged: the next one comes with the port.

@@ -21,7 +21,8 @@ public:
     void Status_RxByte(std::uint8_t b);
     void Status_TxTick(const QString& path);
 
-    // The status the controls were last set for; 255 means nothing is applied yet.
+    // The status the controls were last set for. It starts at 0; Clear_StatusBackup sets 255, which no status
+    // takes, so that the next poll applies the status whatever it is.
     std::int16_t statusBackup() const { return Status_Backup; }
     // Whether the control is enabled now: as the last poll that set the controls left it, and every control
     // before the first poll (they are created enabled). Clear_StatusBackup changes nothing on the screen.

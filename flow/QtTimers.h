@@ -6,8 +6,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-// A QTimer behind the sender's timer seam. Enabling a running timer leaves it alone, so an answer acted
-// on at the next tick waits half an interval on average, not a whole one.
+// A QTimer behind the timer seam, for Tmr_TxYmodem and Tmr_ChkStatus. Enabling a running timer leaves it alone:
+// the sender enables its timer after every packet, and restarting it each time would hold every idle tick back.
 class QtTxTimer : public QTimer, public TxTimer {
 public:
     explicit QtTxTimer(int intervalMs, QObject* parent = nullptr);

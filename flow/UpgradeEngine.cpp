@@ -53,7 +53,11 @@ void UpgradeEngine::onBatchReceived(const QByteArray& batch) {
 void UpgradeEngine::onPortLost() {
     emit portLost();
     // Without its line a transfer could only wait forever, and Restart is refused while it runs.
-    if (statusModule.Get_Status() == ST_TRANSFER)
+    if (statusModule.Get_Status() != ST_TRANSFER)
+        return;
+    if (Comm1.lostOnWrite())
+        txYmodem.TxYmodem_GiveUp(QStringLiteral("Cancelled: the device's line stopped taking bytes."));
+    else
         txYmodem.TxYmodem_LineLost();
 }
 

@@ -30,7 +30,8 @@ public:
     // The log text for a batch: one character per byte (Latin-1), a carriage return as CR LF.
     static QString logTextFor(const QByteArray& batch);
 
-    // Last byte of the previous batch while waiting for the receiver; 255 for none.
+    // Last byte of the previous batch while waiting for the receiver, 255 after a batch in any other status.
+    // It starts at 0, which is no "C" either.
     std::uint8_t Rx_Backup = 0;
 
 private:

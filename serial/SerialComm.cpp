@@ -3,6 +3,8 @@
 #include "serial/OpenFailure.h"
 
 SerialComm::SerialComm(QObject* parent) : QObject(parent) {
+    port.setParent(this);
+    port.setObjectName(QStringLiteral("Comm1"));
     connect(&port, &QSerialPort::readyRead, this, &SerialComm::onReadyRead);
     connect(&port, &QSerialPort::errorOccurred, this, &SerialComm::onError);
     pushSoon.setSingleShot(true);
@@ -17,6 +19,7 @@ bool SerialComm::comm_Init(std::int16_t intPort) {
 
 bool SerialComm::openDevice(const ComPortTarget& target, qint32 baudRate) {
     openFailure.clear();
+    writeRefused = false;
     close();
     devicePath = target.devicePath;
     port.setPortName(target.devicePath);
@@ -53,8 +56,12 @@ void SerialComm::pushOut() {
         return;
     }
     if (!unsent.isEmpty()) {
-        port.write(unsent);
+        const qint64 taken = port.write(unsent);
         unsent.clear();
+        if (taken < 0) {
+            lose(true);
+            return;
+        }
     }
     if (port.bytesToWrite() > 0)
         port.flush();
@@ -75,10 +82,20 @@ void SerialComm::onReadyRead() {
 
 void SerialComm::onError(QSerialPort::SerialPortError error) {
     // The device went away: a USB adapter unplugged reports a resource error, a line whose other end hung
-    // up reads end-of-file and reports a read error, again on every turn of the event loop. Close the port
-    // so that it reads as closed and the commands say so, instead of writing into nothing.
-    if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && port.isOpen()) {
-        port.close();
-        emit portLost();
-    }
+    // up reads end-of-file and reports a read error, again on every turn of the event loop. An adapter that
+    // stops taking bytes reports a write error. Close the port so that it reads as closed and the commands
+    // say so, instead of writing into nothing.
+    if (!port.isOpen())
+        return;
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError)
+        lose(false);
+    else if (error == QSerialPort::WriteError)
+        lose(true);
+}
+
+void SerialComm::lose(bool onWrite) {
+    writeRefused = onWrite;
+    unsent.clear();
+    port.close();
+    emit portLost();
 }

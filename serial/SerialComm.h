@@ -27,16 +27,19 @@ public:
 
     // The device the port has open (or tried last), e.g. "/dev/pts/3".
     QString portName() const { return devicePath; }
+    // Whether the port was lost because it refused what was written to it (rather than gone away).
+    bool lostOnWrite() const { return writeRefused; }
 
 signals:
     // One receive batch: everything that was waiting when the receive event began.
     void batchReceived(const QByteArray& batch);
-    // The open port went away (adapter unplugged, line hung up) and has been closed.
+    // The open port went away (adapter unplugged, line hung up) or stopped taking bytes, and has been closed.
     void portLost();
 
 private:
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
+    void lose(bool onWrite);
 
     QSerialPort port;
     // Single bytes are gathered here and handed to the port together: a packet is 1029 writes, and the port's
@@ -45,4 +48,5 @@ private:
     QTimer pushSoon;
     QString openFailure;
     QString devicePath;
+    bool writeRefused = false;
 };

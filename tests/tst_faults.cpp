@@ -2,6 +2,7 @@
 // mutters, falls silent or hangs up, an upgrade file that changes under the tool, and hostile log output.
 
 #include "support/BlockLayout.h"
+#include "support/LineFaults.h"
 #include "support/UpgradeBench.h"
 #include "ui/frm_FileSend.h"
 
@@ -166,6 +167,29 @@ private slots:
         QCOMPARE(statusLine(b), QStringLiteral("Cancelled: the upgrade file was not found."));
         QCOMPARE(b.window->fileSend().instance()->progressBar->value(), 0);
         QCOMPARE(b.window->fileSend().instance()->progressText->text(), QString());
+    }
+
+    void aLineThatStopsTakingBytesEndsTheRun() {
+        UpgradeBench b;
+        const QString path = b.writeFile(patternBytes(20000));
+        // The adapter stops taking bytes as the answer to block 2 arrives: the next block is refused.
+        bool block2Taken = false;
+        connect(b.device.get(), &SimulatedDevice::dataBlockReceived, this, [&](int k) { block2Taken = k == 2; });
+        connect(&b.window->engine(), &UpgradeEngine::deviceAnswered, this, [&] {
+            if (std::exchange(block2Taken, false))
+                QVERIFY(refuseWrites(b.window->comm()));
+        });
+        QVERIFY(b.startUpgrade(path));
+        QVERIFY(waitUntil([&] { return b.status() == ST_FINISHED; }, 30000));
+        QVERIFY(!b.window->comm().PortOpen());
+        QCOMPARE(statusLine(b), QStringLiteral("Cancelled: the device's line stopped taking bytes."));
+        QVERIFY(b.window->fileSend().instance()->Cmd_OK->isEnabled());
+        QVERIFY(b.window->TxtRxBuf->toPlainText().endsWith(
+            QStringLiteral("\n\u2014 Com1 closed: it stopped taking bytes (%1). Click Restart, then Connect. \u2014\n")
+                .arg(b.pty.devicePath())));
+        QTest::mouseClick(b.window->CmdRestart, Qt::LeftButton);
+        QCOMPARE(b.status(), std::int16_t(ST_PORTSELECT));
+        QVERIFY(!b.window->senderModule().TxFileOpen);
     }
 
     void upgradeFileChangesMidTransfer_data() {

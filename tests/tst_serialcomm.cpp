@@ -1,6 +1,7 @@
 // The real serial port (QSerialPort) on pseudo-terminals mapped as ComN.
 
 #include "serial/SerialComm.h"
+#include "support/LineFaults.h"
 #include "support/PtyPair.h"
 
 #include <QSignalSpy>
@@ -35,6 +36,24 @@ private slots:
         QVERIFY(!comm.PortOpen());
         QCOMPARE(comm.lastOpenFailure(),
                  QStringLiteral("No such device: /dev/velmora-no-such-device via %1.").arg(config.entryPath(5)));
+    }
+
+    void aPortThatRefusesWritesIsLost() {
+        ComMappingDir config;
+        PtyPair line;
+        QVERIFY(config.link(1, line.devicePath()));
+        SerialComm comm;
+        QSignalSpy lost(&comm, &SerialComm::portLost);
+        QVERIFY(comm.comm_Init(0));
+        QVERIFY(refuseWrites(comm));
+        comm.Comm_SendData("upgrade\r");
+        QTRY_COMPARE(lost.count(), 1);
+        QVERIFY(!comm.PortOpen());
+        QVERIFY(comm.lostOnWrite());
+        QCOMPARE(line.readAvailable(), QByteArray());
+        // Opening it again starts afresh.
+        QVERIFY(comm.comm_Init(0));
+        QVERIFY(!comm.lostOnWrite());
     }
 
     void bytesOnTheLine() {

@@ -3,4 +3,5 @@
 #include <QString>
 
 inline const QString kAppTitle = QStringLiteral("Velmora");
-inline const QString kMainWindowCaption = QStringLiteral("Velmora V1.1.1");
+// The version is the project's, set once in CMakeLists.txt.
+inline const QString kMainWindowCaption = QStringLiteral("Velmora V" VELMORA_VERSION);

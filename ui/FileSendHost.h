@@ -33,7 +33,6 @@ public:
 
     // Bytes came from the device during the transfer.
     void deviceAnswered();
-    const TransferFigures& figures() const { return band; }
 
 private:
     frm_FileSend& loaded();

@@ -181,9 +181,11 @@ void frm_main::refreshPortTooltips() {
 void frm_main::onPortLost() {
     // Nothing else would tell the operator: Connect is not offered until Restart, and the next command only
     // says that the port is not open.
-    log.appendNote(QStringLiteral("\u2014 Com%1 closed: the device is gone (%2). Click Restart, then Connect. \u2014")
+    const QString why =
+        comm().lostOnWrite() ? QStringLiteral("it stopped taking bytes") : QStringLiteral("the device is gone");
+    log.appendNote(QStringLiteral("\u2014 Com%1 closed: %2 (%3). Click Restart, then Connect. \u2014")
                        .arg(flow().port + 1)
-                       .arg(comm().portName()));
+                       .arg(why, comm().portName()));
 }
 
 void frm_main::closeEvent(QCloseEvent* event) {

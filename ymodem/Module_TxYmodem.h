@@ -11,8 +11,9 @@
 #include <optional>
 
 // The YMODEM sender: builds block 0, the 1024-byte data blocks, EOT and the closing empty block 0 from the
-// upgrade file, and runs the exchange. A received byte only decides what comes next; every write happens
-// in a tick of Tmr_TxYmodem, at most one packet or EOT per tick.
+// upgrade file, and runs the exchange. A received byte only decides what comes next; packets and EOT are
+// written in ticks (of Tmr_TxYmodem, or the one the tick scheduler runs as soon as an answer has made a packet
+// due), at most one per tick. Only the tool's own cancel, when it gives a transfer up, goes out of a tick.
 class Module_TxYmodem {
 public:
     Module_TxYmodem(ByteLink& link, TxTimer& Tmr_TxYmodem, ProgressDisplay& display, TransferHost& host);

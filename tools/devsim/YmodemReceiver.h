@@ -49,7 +49,6 @@ public:
     const QByteArray& file() const { return received; }
     int dataBlocks() const { return blocksTaken; }
     int naksSent() const { return naks; }
-    int headerCount() const { return headers; }
     const QStringList& violations() const { return problems; }
 
 private:

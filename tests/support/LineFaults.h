@@ -1,0 +1,22 @@
+#pragma once
+
+// Faults of the line that a test brings about in the tool's own serial port.
+
+#include "serial/SerialComm.h"
+
+#include <QSerialPort>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+// An adapter that stops taking bytes: the port's descriptor is swapped for one that refuses every write with an
+// error the port reports as a write error (where a device that is gone gives a resource error) and never has
+// anything to read, as an idle timer's does. Returns whether it could.
+inline bool refuseWrites(SerialComm& comm) {
+    const QSerialPort* port = comm.findChild<QSerialPort*>(QStringLiteral("Comm1"));
+    const int refusing = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK);
+    const bool swapped = port && refusing >= 0 && ::dup2(refusing, int(port->handle())) >= 0;
+    if (refusing >= 0)
+        ::close(refusing);
+    return swapped;
+}
