@@ -19,7 +19,10 @@ public:
         : fd(createTimer()), notifier(fd, QSocketNotifier::Read), wake(std::move(onWake)) {
         QObject::connect(&notifier, &QSocketNotifier::activated, [this] { fired(); });
     }
-    ~PreciseWake() { ::close(fd); }
+    ~PreciseWake() {
+        notifier.setEnabled(false); // stops watching the timer before it goes
+        ::close(fd);
+    }
     PreciseWake(const PreciseWake&) = delete;
     PreciseWake& operator=(const PreciseWake&) = delete;
 
