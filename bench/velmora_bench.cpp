@@ -263,8 +263,9 @@ QList<double> each(const QList<Run>& runs, const std::function<double(const Run&
 }
 
 // devsim's CPU seconds per second of a transfer it paces, beside the same figure for devsim as it was when it
-// woke for every byte and polled until that byte was due: measured once on that code, three runs on a two-core
-// machine, fixed here as the reference.
+// woke for every byte and polled until that byte was due: measured once on that code (three runs on a two-core
+// machine that was running other work too; a polling loop takes whatever it is given, so on an idle machine it
+// takes more) and fixed here as the reference.
 void devsimCpu(const QString& pacedFigure, const QList<Run>& runs, int turnaroundMs) {
     const QString figure = QStringLiteral("devsim CPU, %1").arg(pacedFigure);
     if (std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.devsimCpuPerSecond < 0; })) {
