@@ -1,8 +1,8 @@
 // Benchmarks: the transfer through the whole tool against devsim, side by side with lrzsz's sb -k on the same
 // kind of line and device in the same run (paced at 115200 baud with and without a device turnaround, and
-// unpaced as on a USB link), the CPU time per MiB sent, the device log's cost per MiB, peak memory during an
-// upgrade, and start-up time. One line per figure. A figure that cannot be measured is named and makes the
-// run fail: a benchmark that prints nothing and succeeds would hide exactly that.
+// unpaced as on a USB link), the CPU time per MiB sent, devsim's own CPU time while it paces a line, the device
+// log's cost per MiB, peak memory during an upgrade, and start-up time. One line per figure. A figure that cannot be
+// measured is named and makes the run fail: a benchmark that prints nothing and succeeds would hide exactly that.
 
 #include "support/BlockLayout.h"
 #include "support/DevsimProcess.h"
@@ -76,13 +76,29 @@ QString writeSample(const QTemporaryDir& dir, qint64 size) {
 }
 
 QStringList devsimArgs(int baud, int turnaroundMs) {
-    return {"--baud", QString::number(baud), "--turnaround", QString::number(turnaroundMs), "--once"};
+    return {"--baud", QString::number(baud), "--turnaround", QString::number(turnaroundMs)};
 }
 
 double threadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The CPU time another process has used so far, all its threads, user and system; nullopt when unreadable.
+std::optional<double> processCpuSeconds(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The command's name, in parentheses, may hold spaces; after it come plain fields, the process state first
+    // and utime and stime (in clock ticks) eleven and twelve places after it.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    bool userOk = false, systemOk = false;
+    const qint64 ticks = fields.value(11).toLongLong(&userOk) + fields.value(12).toLongLong(&systemOk);
+    if (!userOk || !systemOk)
+        return std::nullopt;
+    return double(ticks) / double(sysconf(_SC_CLK_TCK));
 }
 
 bool clickWhenEnabled(QPushButton* b) {
@@ -93,13 +109,15 @@ bool clickWhenEnabled(QPushButton* b) {
 }
 
 struct Run {
-    qint64 ms = -1;        // devsim's time from block 0 to the final ACK; -1 when it did not complete
-    double cpuSeconds = 0; // the sender's CPU time for the transfer
-    qint64 peakKiB = 0;    // the whole process's peak memory afterwards (tool runs only)
+    qint64 ms = -1;                 // devsim's time from block 0 to the final ACK; -1 when it did not complete
+    double cpuSeconds = 0;          // the sender's CPU time for the transfer
+    double devsimCpuPerSecond = -1; // devsim's CPU seconds per second of the transfer (tool runs only)
+    qint64 peakKiB = 0;             // the whole process's peak memory afterwards (tool runs only)
     QString failure;
 };
 
-// One upgrade through the main window, clicked through as an operator does.
+// One upgrade through the main window, clicked through as an operator does. devsim stays up after the
+// transfer, so that its CPU time can still be read then.
 Run upgradeWithTool(const QString& file, int baud, int turnaroundMs) {
     Run run;
     DevsimProcess device(devsimPath, devsimArgs(baud, turnaroundMs));
@@ -119,10 +137,17 @@ Run upgradeWithTool(const QString& file, int baud, int turnaroundMs) {
         run.failure = QStringLiteral("the tool did not reach the start command");
         return run;
     }
+    const qint64 devsimPid = device.process.processId();
+    const auto devsimCpuBefore = processCpuSeconds(devsimPid);
+    QElapsedTimer wall;
+    wall.start();
     const double cpuBefore = threadCpuSeconds();
     QTest::mouseClick(w.Cmd_Click0, Qt::LeftButton);
     run.ms = device.waitForTransfer();
     run.cpuSeconds = threadCpuSeconds() - cpuBefore;
+    const auto devsimCpuAfter = processCpuSeconds(devsimPid);
+    if (devsimCpuBefore && devsimCpuAfter)
+        run.devsimCpuPerSecond = (*devsimCpuAfter - *devsimCpuBefore) / (double(wall.nsecsElapsed()) / 1e9);
     if (run.ms < 0)
         run.failure = QStringLiteral("the transfer did not complete: ") + device.printed.trimmed();
     QFile status("/proc/self/status");
@@ -137,7 +162,7 @@ Run upgradeWithTool(const QString& file, int baud, int turnaroundMs) {
 // The same file sent by lrzsz's sb -k over the same kind of line, to the same device accepting sb's layout.
 Run upgradeWithSb(const QString& file, int baud, int turnaroundMs) {
     Run run;
-    DevsimProcess device(devsimPath, devsimArgs(baud, turnaroundMs) + QStringList{"--accept-sb", "--trace"});
+    DevsimProcess device(devsimPath, devsimArgs(baud, turnaroundMs) + QStringList{"--accept-sb", "--trace", "--once"});
     if (!device.started()) {
         run.failure = QStringLiteral("devsim did not start: ") + device.printed;
         return run;
@@ -237,13 +262,33 @@ QList<double> each(const QList<Run>& runs, const std::function<double(const Run&
     return v;
 }
 
+// devsim's CPU seconds per second of a transfer it paces, beside the same figure for devsim as it was when it
+// woke for every byte and polled until that byte was due: measured once on that code (three runs on a two-core
+// machine that was running other work too; a polling loop takes whatever it is given, so on an idle machine it
+// takes more) and fixed here as the reference.
+void devsimCpu(const QString& pacedFigure, const QList<Run>& runs, int turnaroundMs) {
+    const QString figure = QStringLiteral("devsim CPU, %1").arg(pacedFigure);
+    if (std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.devsimCpuPerSecond < 0; })) {
+        cannotMeasure(figure, QStringLiteral("devsim's CPU time could not be read from /proc/<pid>/stat"));
+        return;
+    }
+    const double before = turnaroundMs == 0 ? 0.83 : 0.79;
+    const Spread now = spread(each(runs, [](const Run& r) { return r.devsimCpuPerSecond; }));
+    say(QStringLiteral("%1: CPU s per s of paced transfer %2, before the slice pacing: %3")
+            .arg(figure, now.text(3))
+            .arg(before, 0, 'f', 2));
+    target(QStringLiteral("devsim CPU <= 0.05 s per s"), now.mean <= 0.05);
+}
+
 void pacedEfficiency(int turnaroundMs, int runs) {
     const QString figure = QStringLiteral("115200 baud, turnaround %1 ms, 256 KiB").arg(turnaroundMs);
     QTemporaryDir dir;
     const qint64 size = 256 * 1024;
     const auto r = sideBySide(figure, writeSample(dir, size), 115200, turnaroundMs, runs);
-    if (!r)
+    if (!r) {
+        cannotMeasure(QStringLiteral("devsim CPU, ") + figure, QStringLiteral("no paced transfer to measure"));
         return;
+    }
     const double ideal = idealMs(size, turnaroundMs);
     const Spread ours = spread(each(r->tool, [&](const Run& x) { return ideal / double(x.ms); }));
     const Spread theirs = spread(each(r->sb, [&](const Run& x) { return ideal / double(x.ms); }));
@@ -255,6 +300,7 @@ void pacedEfficiency(int turnaroundMs, int runs) {
             .arg(figure, ours.text(4), theirs.text(4), ratio.text(4)));
     target(QStringLiteral("efficiency >= 0.99"), ours.mean >= 0.99);
     target(QStringLiteral("efficiency >= 0.995 x sb's"), ratio.mean >= 0.995);
+    devsimCpu(figure, r->tool, turnaroundMs);
 }
 
 void unpaced(qint64 size, int runs, bool withCpu) {

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <csignal>
 #include <fcntl.h>
+#include <numeric>
 #include <unistd.h>
 
 namespace {
@@ -83,6 +84,55 @@ private slots:
         QCOMPARE(pacer.nextDueNs(), qint64(std::ceil(2e9 + 2 * 1e10 / 115200)));
         QCOMPARE(pacer.takeDue(2000000000 + 2 * 86806 + 1), QByteArray("d"));
         QCOMPARE(pacer.nextDueNs(), -1);
+    }
+
+    // A reader that wakes at each slice's end, as the device does: every wake takes at least one byte (it never
+    // wakes for nothing) and at most a millisecond of line time, the last of them just as it has crossed; and the
+    // bytes arrive whole and in order.
+    void pacerSlices_data() {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<QList<qint64>>("pushAtNs");
+        QTest::addColumn<QList<int>>("pushSizes");
+        QTest::addColumn<int>("wakes");
+        // 1 ms of line time at 115200 baud is 11.5 bytes: a wake takes the next byte and the 11 after it.
+        QTest::newRow("two seconds of bytes") << 115200 << QList<qint64>{0} << QList<int>{23040} << 23040 / 12;
+        QTest::newRow("a lone answer") << 115200 << QList<qint64>{0} << QList<int>{1} << 1;
+        QTest::newRow("packets queued behind one crossing")
+            << 115200 << QList<qint64>{0, 50000000, 60000000} << QList<int>{1029, 1029, 3} << 172;
+        QTest::newRow("a packet after an idle second")
+            << 115200 << QList<qint64>{0, 1000000000} << QList<int>{5, 24} << 1 + 2;
+        QTest::newRow("9600 baud: a byte takes longer than a slice")
+            << 9600 << QList<qint64>{0} << QList<int>{100} << 100;
+    }
+    void pacerSlices() {
+        QFETCH(int, baud);
+        QFETCH(QList<qint64>, pushAtNs);
+        QFETCH(QList<int>, pushSizes);
+        QFETCH(int, wakes);
+        const qint64 sliceNs = 1000000;
+        const qsizetype mostPerWake = qsizetype(sliceNs * baud / 10000000000) + 1;
+        const QByteArray sent = patternBytes(std::accumulate(pushSizes.begin(), pushSizes.end(), 0));
+        LinePacer pacer(baud);
+        QByteArray got;
+        int woken = 0;
+        for (qsizetype pushed = 0, next = 0;;) {
+            const qint64 wakeNs = pacer.sliceEndNs(sliceNs);
+            if (next < pushAtNs.size() && (wakeNs < 0 || pushAtNs[next] <= wakeNs)) {
+                pacer.push(sent.mid(pushed, pushSizes[next]), pushAtNs[next]);
+                pushed += pushSizes[next++];
+                continue;
+            }
+            if (wakeNs < 0)
+                break;
+            LinePacer justBefore = pacer;
+            const QByteArray slice = pacer.takeDue(wakeNs);
+            QVERIFY2(!slice.isEmpty() && slice.size() <= mostPerWake, qPrintable(QString::number(slice.size())));
+            QCOMPARE(justBefore.takeDue(wakeNs - 1).size(), slice.size() - 1);
+            got += slice;
+            ++woken;
+        }
+        QCOMPARE(got, sent);
+        QCOMPARE(woken, wakes);
     }
 
     void receiverAnswersACorrectSender() {

@@ -18,6 +18,10 @@ public:
     QByteArray takeDue(qint64 nowNs);
     // When the next byte will have crossed, or -1 when nothing is on its way.
     qint64 nextDueNs() const;
+    // When the last of the bytes that cross within sliceNs after the next one will have crossed, or -1 when
+    // nothing is on its way: a reader that wakes then takes them all at once, as from a UART's FIFO, and none
+    // of them before it is due.
+    qint64 sliceEndNs(qint64 sliceNs) const;
 
 private:
     struct Segment {
@@ -25,6 +29,11 @@ private:
         QByteArray bytes;
         qsizetype taken = 0;
     };
+    // How many of the segment's bytes have crossed by nowNs; and the first nanosecond by which count of them
+    // have: the one answers the other exactly, so that a reader woken then finds them all.
+    qsizetype crossedBy(const Segment& s, qint64 nowNs) const;
+    qint64 crossingNs(const Segment& s, qsizetype count) const;
+
     double nsPerByte;
     double busyUntil = 0;
     std::deque<Segment> segments;

@@ -21,6 +21,9 @@ const QByteArray kUpgradeReady = QByteArrayLiteral("\r\nUpgrade mode ready.\r\n"
 const QByteArray kLeftUpgradeMode = QByteArrayLiteral("\r\nLeaving upgrade mode.\r\n");
 // rb is started after the tool's sender is surely armed for the start signal; its own first "C" completes it.
 constexpr int kArmingDelayMs = 700;
+// A paced line is served in slices: one wake takes every byte that crosses in a millisecond of line time, about
+// eleven at 115200 baud, as a UART hands over its FIFO. Waking for each byte kept a core busy.
+constexpr qint64 kSliceNs = 1000000;
 
 } // namespace
 
@@ -28,18 +31,11 @@ SimulatedDevice::SimulatedDevice(int lineFd, Options opts, QObject* parent)
     : QObject(parent), fd(lineFd), options(std::move(opts)),
       notifier(new QSocketNotifier(lineFd, QSocketNotifier::Read, this)),
       writeNotifier(new QSocketNotifier(lineFd, QSocketNotifier::Write, this)), toTool(options.baud),
-      fromTool(options.baud) {
+      fromTool(options.baud), paceWake([this] { onPaceWake(); }), turnaroundWake([this] { onTurnaroundWake(); }) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     connect(notifier, &QSocketNotifier::activated, this, &SimulatedDevice::onReadable);
     writeNotifier->setEnabled(false);
     connect(writeNotifier, &QSocketNotifier::activated, this, &SimulatedDevice::onWritable);
-    lineClock.start();
-    paceTimer.setSingleShot(true);
-    paceTimer.setTimerType(Qt::PreciseTimer);
-    connect(&paceTimer, &QTimer::timeout, this, &SimulatedDevice::onPaceTimer);
-    turnaroundTimer.setSingleShot(true);
-    turnaroundTimer.setTimerType(Qt::PreciseTimer);
-    connect(&turnaroundTimer, &QTimer::timeout, this, &SimulatedDevice::onTurnaroundTimer);
     connect(&pollTimer, &QTimer::timeout, this, &SimulatedDevice::onPoll);
     if (options.outputDir.isEmpty())
         options.outputDir = QDir::currentPath();
@@ -64,7 +60,7 @@ void SimulatedDevice::send(const QByteArray& bytes) {
         writeToLine(bytes);
         return;
     }
-    toTool.push(bytes, lineClock.nsecsElapsed());
+    toTool.push(bytes, PreciseWake::nowNs());
     schedulePacing();
 }
 
@@ -95,41 +91,30 @@ void SimulatedDevice::answerAfterTurnaround(const QByteArray& answer) {
         send(answer);
         return;
     }
-    heldAnswers.emplace_back(lineClock.nsecsElapsed() + qint64(options.turnaroundMs) * 1000000, answer);
-    onTurnaroundTimer();
+    heldAnswers.emplace_back(PreciseWake::nowNs() + qint64(options.turnaroundMs) * 1000000, answer);
+    onTurnaroundWake();
 }
 
-void SimulatedDevice::onTurnaroundTimer() {
-    const qint64 now = lineClock.nsecsElapsed();
+// Releases the answers whose turnaround has passed and sleeps until the next one's has.
+void SimulatedDevice::onTurnaroundWake() {
+    const qint64 now = PreciseWake::nowNs();
     while (!heldAnswers.empty() && heldAnswers.front().first <= now) {
         send(heldAnswers.front().second);
         heldAnswers.pop_front();
     }
-    if (heldAnswers.empty())
-        return;
-    // As with the pacing: sleep to about a millisecond before, then check closely.
-    const qint64 waitNs = heldAnswers.front().first - now;
-    turnaroundTimer.start(waitNs > 1500000 ? int((waitNs - 1000000) / 1000000) : 0);
+    if (!heldAnswers.empty())
+        turnaroundWake.wakeAt(heldAnswers.front().first);
 }
 
+// Sleeps until the end of the next slice of either direction, unless a wake-up comes sooner already.
 void SimulatedDevice::schedulePacing() {
-    const qint64 now = lineClock.nsecsElapsed();
-    qint64 next = -1;
-    for (qint64 due : {toTool.nextDueNs(), fromTool.nextDueNs()})
-        if (due >= 0 && (next < 0 || due < next))
-            next = due;
-    if (next < 0)
-        return;
-    // Timers wake in whole milliseconds and may be late; a line delivers a byte within microseconds of
-    // its due time. So sleep until about a millisecond before it, then keep checking until it is due.
-    const qint64 waitNs = next - now;
-    const int waitMs = waitNs > 1500000 ? int((waitNs - 1000000) / 1000000) : 0;
-    if (!paceTimer.isActive() || paceTimer.remainingTime() > waitMs)
-        paceTimer.start(waitMs);
+    for (qint64 at : {toTool.sliceEndNs(kSliceNs), fromTool.sliceEndNs(kSliceNs)})
+        if (at >= 0 && (paceWake.dueNs() < 0 || at < paceWake.dueNs()))
+            paceWake.wakeAt(at);
 }
 
-void SimulatedDevice::onPaceTimer() {
-    const qint64 now = lineClock.nsecsElapsed();
+void SimulatedDevice::onPaceWake() {
+    const qint64 now = PreciseWake::nowNs();
     const QByteArray out = toTool.takeDue(now);
     if (!out.isEmpty())
         writeToLine(out);
@@ -149,7 +134,7 @@ void SimulatedDevice::onReadable() {
         handleIncoming(bytes);
         return;
     }
-    fromTool.push(bytes, lineClock.nsecsElapsed());
+    fromTool.push(bytes, PreciseWake::nowNs());
     schedulePacing();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LinePacer.h"
+#include "PreciseWake.h"
 #include "YmodemReceiver.h"
 
 #include <QByteArray>
@@ -75,11 +76,11 @@ private:
 
     void onReadable();
     void onWritable();
-    void onPaceTimer();
+    void onPaceWake();
     void schedulePacing();
     void writeToLine(const QByteArray& bytes);
     void answerAfterTurnaround(const QByteArray& answer);
-    void onTurnaroundTimer();
+    void onTurnaroundWake();
     void handleIncoming(const QByteArray& bytes);
     void handleCommandBytes(const QByteArray& bytes);
     void startReceiving();
@@ -99,10 +100,9 @@ private:
     QByteArray unwritten; // accepted for the line, waiting for room in it
     LinePacer toTool;
     LinePacer fromTool;
-    QElapsedTimer lineClock;
-    QTimer paceTimer;
-    QTimer turnaroundTimer;
-    std::deque<std::pair<qint64, QByteArray>> heldAnswers; // when each is due (lineClock), and what
+    PreciseWake paceWake;
+    PreciseWake turnaroundWake;
+    std::deque<std::pair<qint64, QByteArray>> heldAnswers; // when each is due (PreciseWake::nowNs), and what
     QTimer pollTimer;
     QByteArray line;
     std::unique_ptr<YmodemReceiver> ymodem;
