@@ -24,7 +24,7 @@ QString logFileName(const QString& port) {
 } // namespace
 
 PortRun::PortRun(const QString& portName, const UpgradeImage& image, const CliOptions& options, QObject* parent)
-    : QObject(parent), name(portName), image(image), options(options), upgrade({*this, *this, *this, *this, *this}) {
+    : QObject(parent), name(portName), image(image), options(options), upgrade({*this, *this, *this, *this, *this, *this}) {
     clock.start();
     upgrade.txTicks().setAnswerDelayMs(options.answerDelayMs);
     for (QTimer* timer : {&phaseTimer, &quietTimer, &silenceTimer})
@@ -39,9 +39,6 @@ PortRun::PortRun(const QString& portName, const UpgradeImage& image, const CliOp
                            .arg(TransferFigures::silence(silenceTimer.interval())));
     });
     connect(&reopenTimer, &QTimer::timeout, this, &PortRun::tryReopen);
-    connect(&upgrade, &UpgradeEngine::transferStarting, this, [this] { enter(Phase::Sending); });
-    connect(&upgrade, &UpgradeEngine::deviceAnswered, this, [this] { silenceTimer.start(); });
-    connect(&upgrade, &UpgradeEngine::portLost, this, &PortRun::onPortLost);
 
     if (!options.logDir.isEmpty()) {
         logFile.emplace(QDir(options.logDir).filePath(logFileName(name)));
@@ -298,7 +295,7 @@ void PortRun::tryReopen() {
     emit nextDeviceThere();
 }
 
-void PortRun::onPortLost() {
+void PortRun::portLost() {
     switch (currentPhase) {
     case Phase::Requesting:
     case Phase::Starting:

@@ -21,7 +21,8 @@ class PortRun : public QObject,
                 private MainView,
                 private OperatorPrompts,
                 private DeviceLog,
-                private ProgressDisplay {
+                private ProgressDisplay,
+                private UpgradeEvents {
     Q_OBJECT
 public:
     enum class Phase { Idle, Requesting, Starting, Sending, WaitingForDevice, Stopped };
@@ -90,13 +91,16 @@ private:
     void Show_TxComplete() override;
     void Show_TxFailed(const QString& reason) override;
     void Show_TxCancelled() override;
+    // UpgradeEvents
+    void transferStarting() override { enter(Phase::Sending); }
+    void deviceAnswered() override { silenceTimer.start(); }
+    void portLost() override;
 
     bool openPort();
     void enter(Phase phase);
     void answered();
     void onPhaseTimeout();
     void onQuiet();
-    void onPortLost();
     void tryReopen();
     // The transfer has ended inside the sender: the result follows once its last bytes have gone to the line.
     void endAfterThisEvent(bool ok, const QString& error);

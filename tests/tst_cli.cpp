@@ -293,7 +293,7 @@ private slots:
             QVERIFY(waitUntil([&] { return device.process.state() == QProcess::NotRunning; }, 10000));
             QVERIFY2(cli.waitForOutput(QStringLiteral("\"device\":%1").arg(k)), qPrintable(cli.out + cli.err));
         }
-        QCOMPARE(cli.finish(), 0);
+        QVERIFY2(cli.finish() == 0, qPrintable(cli.out + cli.err));
         const QStringList lines = cli.out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3);
         for (int k = 0; k < 3; ++k) {

@@ -172,10 +172,10 @@ private slots:
     void aLineThatStopsTakingBytesEndsTheRun() {
         UpgradeBench b;
         const QString path = b.writeFile(patternBytes(20000));
-        // The adapter stops taking bytes as the answer to block 2 arrives: the next block is refused.
+        // The adapter stops taking bytes once the answer to block 2 has made block 3 due, before it is written.
         bool block2Taken = false;
         connect(b.device.get(), &SimulatedDevice::dataBlockReceived, this, [&](int k) { block2Taken = k == 2; });
-        connect(&b.window->engine(), &UpgradeEngine::deviceAnswered, this, [&] {
+        connect(&b.window->comm(), &SerialComm::batchReceived, this, [&] {
             if (std::exchange(block2Taken, false))
                 QVERIFY(refuseWrites(b.window->comm()));
         });

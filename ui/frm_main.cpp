@@ -70,7 +70,7 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
                    activateWindow();
                    CmdRestart->setFocus();
                }),
-      upgrade({*this, *this, prompts, log, progress}) {
+      upgrade({*this, *this, prompts, log, progress, *this}) {
     if (!endProgram) {
         // exit(), not quit(): quit() first asks every window to close, and the progress dialog refuses
         // (the operator may not close it), which would cancel the quit and leave the port held.
@@ -85,10 +85,6 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
         move(screen->availableGeometry().center() - rect().center());
 
     buildControls();
-
-    connect(&upgrade, &UpgradeEngine::transferStarting, this, [this] { progress.Show(); });
-    connect(&upgrade, &UpgradeEngine::deviceAnswered, this, [this] { progress.deviceAnswered(); });
-    connect(&upgrade, &UpgradeEngine::portLost, this, &frm_main::onPortLost);
 
     flow().Form_Load();
 }
@@ -178,7 +174,15 @@ void frm_main::refreshPortTooltips() {
         port_combo->setItemData(i, literalText(comPortTarget(i + 1).description()), Qt::ToolTipRole);
 }
 
-void frm_main::onPortLost() {
+void frm_main::transferStarting() {
+    progress.Show();
+}
+
+void frm_main::deviceAnswered() {
+    progress.deviceAnswered();
+}
+
+void frm_main::portLost() {
     // Nothing else would tell the operator: Connect is not offered until Restart, and the next command only
     // says that the port is not open.
     const QString why =

@@ -15,7 +15,7 @@ class QPushButton;
 
 // The main window: owns the upgrade engine (the serial port, the two timers and the logic), the device log and
 // the progress dialog, and binds every event to its procedure.
-class frm_main : public QWidget, private StatusControls, private MainView {
+class frm_main : public QWidget, private StatusControls, private MainView, private UpgradeEvents {
     Q_OBJECT
 public:
     // prompts answers the file dialog and message boxes (the real widgets when null); endProgram ends the
@@ -62,8 +62,10 @@ private:
     int selectedPortIndex() const override;
     void clearDeviceLog() override;
     void setFileLabel(const QString& name) override;
-
-    void onPortLost();
+    // UpgradeEvents
+    void transferStarting() override;
+    void deviceAnswered() override;
+    void portLost() override;
 
     std::unique_ptr<OperatorPrompts> ownPrompts;
     OperatorPrompts& prompts;

@@ -24,7 +24,7 @@ class SimulatedDevice : public QObject {
 public:
     struct Options {
         int pollIntervalMs = 1000;
-        int baud = 0; // pace both directions to this line speed; 0 for none
+        int baud = 0;         // pace both directions to this line speed; 0 for none
         int turnaroundMs = 0; // the receiver answers each packet this long after it has fully arrived
         YmodemReceiver::Faults faults;
         YmodemReceiver::Strictness strictness = YmodemReceiver::Strictness::Strict;
@@ -63,6 +63,9 @@ public:
     int bytesAfterTransfer() const { return afterTransfer; }
 
     static QString summaryText(const Summary& s);
+
+    // Everything the device has said is on the line: no answer held back, nothing still crossing it.
+    bool saidAll() const { return unwritten.isEmpty() && heldAnswers.empty() && toTool.nextDueNs() < 0; }
 
 signals:
     // What the device does, as one line for a person or a test watching it: "upgrade mode", "receiving", ...

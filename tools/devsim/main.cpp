@@ -5,14 +5,17 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -68,8 +71,9 @@ int main(int argc, char* argv[]) {
         {"poll-ms", "Interval of the receiver's \"C\" polls in ms (default 1000).", "ms"},
         {"receiver", "own (default) or rb: hand the line to lrzsz's rb --ymodem.", "which"},
         {"baud", "Pace both directions to an 8N1 line at this speed, e.g. 115200 (default: no pacing).", "rate"},
-        {"turnaround", "Answer each packet this many ms after it has fully arrived, as a device that writes flash "
-                       "first (default 0).",
+        {"turnaround",
+         "Answer each packet this many ms after it has fully arrived, as a device that writes flash "
+         "first (default 0).",
          "ms"},
         {"accept-sb", "Accept what lrzsz's sb sends differently (fields after the size in block 0, 128-byte "
                       "blocks, 0x1A fill, leftovers in the closing block); every CRC, number, length and the "
@@ -150,11 +154,23 @@ int main(int argc, char* argv[]) {
 
     SimulatedDevice sim(master, options);
     int exitCode = 0;
+    // --once hangs up only when the tool has read the device's last answer: a hang-up throws away whatever the
+    // other side of a pseudo-terminal has not read yet, and the tool would never see the final ACK. A tool that
+    // reads nothing more is given up on after a while.
+    QTimer hangUpWhenRead;
+    QElapsedTimer sinceEnd;
+    QObject::connect(&hangUpWhenRead, &QTimer::timeout, &app, [&] {
+        int unread = 0;
+        ::ioctl(slave, FIONREAD, &unread);
+        if ((sim.saidAll() && unread == 0) || sinceEnd.elapsed() > 5000)
+            QCoreApplication::quit();
+    });
     QObject::connect(&sim, &SimulatedDevice::transferEnded, &app, [&](const SimulatedDevice::Summary& s) {
         out() << SimulatedDevice::summaryText(s) << Qt::endl;
         if (p.isSet("once")) {
             exitCode = s.complete ? 0 : 3;
-            QCoreApplication::quit();
+            sinceEnd.start();
+            hangUpWhenRead.start(5);
         }
     });
     if (p.isSet("trace"))
