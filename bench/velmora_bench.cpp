@@ -4,6 +4,8 @@
 // log's cost per MiB, peak memory during an upgrade, and start-up time. One line per figure. A figure that cannot be
 // measured is named and makes the run fail: a benchmark that prints nothing and succeeds would hide exactly that.
 
+#include "BenchSupport.h"
+#include "CliFigures.h"
 #include "support/BlockLayout.h"
 #include "support/DevsimProcess.h"
 #include "support/Fakes.h"
@@ -33,72 +35,10 @@
 
 namespace {
 
-constexpr double kLineBytesPerSecond = 11520; // 115200 baud, 8N1
-QString devsimPath;
-QStringList unmeasured;
-
-void say(const QString& line) {
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-void cannotMeasure(const QString& figure, const QString& why) {
-    unmeasured << figure;
-    say(QStringLiteral("NOT MEASURED: %1: %2").arg(figure, why));
-}
-
-void target(const QString& what, bool met) {
-    say(QStringLiteral("  target %1: %2").arg(what, met ? QStringLiteral("met") : QStringLiteral("MISSED")));
-}
-
-// The least time a stop-and-wait sender can take with this device, from block 0 to the final ACK: every
-// packet the sender writes (block 0, the data blocks, two EOTs as the device NAKs the first, the closing
-// block) and every answer but the last cross the line, and the device takes its turnaround before each
-// of those answers.
-double idealMs(qint64 fileSize, int turnaroundMs) {
-    const qint64 blocks = (fileSize + 1023) / 1024;
-    const qint64 senderBytes = 133 + blocks * 1029 + 2 + 133;
-    const qint64 answerBytes = 2 + blocks + 1 + 2; // ACK C, ACK per block, NAK, ACK C
-    const qint64 turnarounds = 1 + blocks + 2;
-    return double(senderBytes + answerBytes) / kLineBytesPerSecond * 1000.0 + double(turnarounds * turnaroundMs);
-}
-
-QString writeSample(const QTemporaryDir& dir, qint64 size) {
-    QByteArray data(size, Qt::Uninitialized);
-    quint32 x = 0x9E3779B9u;
-    for (qint64 i = 0; i < size; ++i) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        data[i] = char(x);
-    }
-    return writeTestFile(dir.filePath(QStringLiteral("bench-%1.bin").arg(size)), data);
-}
-
-QStringList devsimArgs(int baud, int turnaroundMs) {
-    return {"--baud", QString::number(baud), "--turnaround", QString::number(turnaroundMs)};
-}
-
 double threadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-// The CPU time another process has used so far, all its threads, user and system; nullopt when unreadable.
-std::optional<double> processCpuSeconds(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // The command's name, in parentheses, may hold spaces; after it come plain fields, the process state first
-    // and utime and stime (in clock ticks) eleven and twelve places after it.
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    bool userOk = false, systemOk = false;
-    const qint64 ticks = fields.value(11).toLongLong(&userOk) + fields.value(12).toLongLong(&systemOk);
-    if (!userOk || !systemOk)
-        return std::nullopt;
-    return double(ticks) / double(sysconf(_SC_CLK_TCK));
 }
 
 bool clickWhenEnabled(QPushButton* b) {
@@ -107,14 +47,6 @@ bool clickWhenEnabled(QPushButton* b) {
     QTest::mouseClick(b, Qt::LeftButton);
     return true;
 }
-
-struct Run {
-    qint64 ms = -1;                 // devsim's time from block 0 to the final ACK; -1 when it did not complete
-    double cpuSeconds = 0;          // the sender's CPU time for the transfer
-    double devsimCpuPerSecond = -1; // devsim's CPU seconds per second of the transfer (tool runs only)
-    qint64 peakKiB = 0;             // the whole process's peak memory afterwards (tool runs only)
-    QString failure;
-};
 
 // One upgrade through the main window, clicked through as an operator does. devsim stays up after the
 // transfer, so that its CPU time can still be read then.
@@ -159,84 +91,13 @@ Run upgradeWithTool(const QString& file, int baud, int turnaroundMs) {
     return run;
 }
 
-// The same file sent by lrzsz's sb -k over the same kind of line, to the same device accepting sb's layout.
-Run upgradeWithSb(const QString& file, int baud, int turnaroundMs) {
-    Run run;
-    DevsimProcess device(devsimPath, devsimArgs(baud, turnaroundMs) + QStringList{"--accept-sb", "--trace", "--once"});
-    if (!device.started()) {
-        run.failure = QStringLiteral("devsim did not start: ") + device.printed;
-        return run;
-    }
-    const int fd = ::open(QFile::encodeName(device.line).constData(), O_RDWR | O_NOCTTY);
-    if (fd < 0) {
-        run.failure = QStringLiteral("cannot open ") + device.line;
-        return run;
-    }
-    auto write = [fd](const char* s) { [[maybe_unused]] ssize_t n = ::write(fd, s, strlen(s)); };
-    write("upgrade\r");
-    const bool ready = !device.waitForPrinted("device: upgrade mode", 10000).isEmpty();
-    write("1");
-    const bool receiving = ready && !device.waitForPrinted("device: receiving", 10000).isEmpty();
-    // The device's text and its first polls are not for sb; sb waits for the next "C".
-    QTest::qWait(baud ? 300 : 50);
-    tcflush(fd, TCIFLUSH);
-    if (!receiving) {
-        ::close(fd);
-        run.failure = QStringLiteral("the device did not start receiving: ") + device.printed;
-        return run;
-    }
-    QProcess sb;
-    sb.setChildProcessModifier([fd] {
-        ::dup2(fd, STDIN_FILENO);
-        ::dup2(fd, STDOUT_FILENO);
-    });
-    // bash reports the CPU time of sb alone (its only child) with microsecond resolution.
-    sb.start("bash", {"-c", "sb --ymodem -k --binary \"$1\"; times >&2", "bash", file});
-    if (!sb.waitForStarted(10000)) {
-        ::close(fd);
-        run.failure = QStringLiteral("bash did not start: ") + sb.errorString();
-        return run;
-    }
-    run.ms = device.waitForTransfer();
-    // devsim --once ends with the transfer, which hangs up the line and ends sb.
-    if (!sb.waitForFinished(10000))
-        sb.kill();
-    sb.waitForFinished(10000);
-    const QString times = QString::fromLocal8Bit(sb.readAllStandardError());
-    const auto m = QRegularExpression(QStringLiteral("\\n(\\d+)m([\\d.]+)s (\\d+)m([\\d.]+)s\\s*$")).match(times);
-    if (m.hasMatch())
-        run.cpuSeconds = m.captured(1).toDouble() * 60 + m.captured(2).toDouble() + m.captured(3).toDouble() * 60 +
-                         m.captured(4).toDouble();
-    else if (run.ms >= 0)
-        run.failure = QStringLiteral("sb's CPU time is not in bash's report: ") + times;
-    ::close(fd);
-    if (run.ms < 0)
-        run.failure = QStringLiteral("the transfer did not complete: ") + device.printed.trimmed();
-    return run;
-}
-
-struct Spread {
-    double mean = 0, min = 0, max = 0;
-    QString text(int decimals) const {
-        return QStringLiteral("%1 (%2-%3)")
-            .arg(mean, 0, 'f', decimals)
-            .arg(min, 0, 'f', decimals)
-            .arg(max, 0, 'f', decimals);
-    }
-};
-
-Spread spread(QList<double> v) {
-    std::sort(v.begin(), v.end());
-    return {std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()), v.first(), v.last()};
-}
-
 // Velmora and sb, run after run on the same file and line; nullopt when any run could not be measured.
 struct SideBySide {
     QList<Run> tool, sb;
 };
 
 std::optional<SideBySide> sideBySide(const QString& figure, const QString& file, int baud, int turnaroundMs, int runs) {
-    if (QStandardPaths::findExecutable(QStringLiteral("sb")).isEmpty()) {
+    if (!sbOnPath()) {
         cannotMeasure(figure, QStringLiteral("sb is not on PATH (lrzsz's sb -k is the other side of the figure)"));
         return std::nullopt;
     }
@@ -439,6 +300,11 @@ int main(int argc, char* argv[]) {
                 .arg(run.failure));
         return run.failure.isEmpty() ? 0 : 1;
     }
+    if (args.value(1) == QStringLiteral("cli")) {
+        // Only velmora-cli's figures; the runs per figure as the next argument.
+        cliFigures(std::max(1, args.value(2, QStringLiteral("1")).toInt()));
+        return unmeasuredFigures().isEmpty() ? 0 : 1;
+    }
     const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 3;
     memoryAndStartup();
     logIngestion();
@@ -446,8 +312,9 @@ int main(int argc, char* argv[]) {
     unpaced(4 * 1024 * 1024, runs, true);
     pacedEfficiency(0, runs);
     pacedEfficiency(5, runs);
-    if (!unmeasured.isEmpty()) {
-        say(QStringLiteral("FAILED: these figures could not be measured: %1").arg(unmeasured.join("; ")));
+    cliFigures(runs);
+    if (!unmeasuredFigures().isEmpty()) {
+        say(QStringLiteral("FAILED: these figures could not be measured: %1").arg(unmeasuredFigures().join("; ")));
         return 1;
     }
     return 0;

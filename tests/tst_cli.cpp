@@ -3,6 +3,7 @@
 
 #include "cli/CliOptions.h"
 #include "support/BlockLayout.h"
+#include "support/DevsimProcess.h"
 #include "support/PtyPair.h"
 #include "support/WaitUntil.h"
 
@@ -22,41 +23,16 @@
 
 namespace {
 
-// devsim as ComN of a configuration shared by all devices of a run.
-struct Device {
-    QProcess process;
-    QString printed;
+// devsim as ComN of a configuration shared by all devices of a run, polling fast to keep the runs short.
+std::unique_ptr<DevsimProcess> device(const QString& configDir, int com, const QStringList& extraArgs) {
+    return std::make_unique<DevsimProcess>(QStringLiteral(DEVSIM_PATH),
+                                           QStringList{"--poll-ms", "100", "--trace"} + extraArgs, configDir, com);
+}
 
-    Device(const QString& configDir, const QString& outputDir, int com, const QStringList& extraArgs) {
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral(DEVSIM_PATH),
-                      QStringList{"--config-dir", configDir, "--output", outputDir, "--com", QString::number(com),
-                                  "--poll-ms", "100", "--trace"} +
-                          extraArgs);
-        const QString entry = QDir(configDir).filePath(QStringLiteral("velmora/com%1").arg(com));
-        waitUntil([&] { return QFileInfo(entry).isSymLink() || process.state() == QProcess::NotRunning; }, 10000);
-    }
-    ~Device() {
-        process.terminate();
-        if (!process.waitForFinished(5000))
-            process.kill();
-        process.waitForFinished(5000);
-    }
-    bool waitFor(const QString& text, int timeoutMs = 30000) {
-        return waitUntil(
-            [&] {
-                printed += QString::fromLocal8Bit(process.readAll());
-                return printed.contains(text);
-            },
-            timeoutMs);
-    }
-    // devsim's one-line summary of its last transfer.
-    QString summary() {
-        waitFor(QStringLiteral("\ntransfer "), 10000);
-        const auto m = QRegularExpression(QStringLiteral("\ntransfer ([^\n]*)")).match(printed);
-        return m.captured(1);
-    }
-};
+// devsim's one-line summary of its transfer: "complete: name ...", "cancelled by the sender: ...".
+QString summary(DevsimProcess& d) {
+    return d.waitForPrinted(QStringLiteral("\ntransfer [^\n]*"), 10000).mid(10);
+}
 
 struct Cli {
     QProcess process;
@@ -121,7 +97,6 @@ class tst_cli : public QObject {
 
     std::unique_ptr<QTemporaryDir> work;
     QString config() const { return work->filePath("config"); }
-    QString output() const { return work->filePath("received"); }
     QString image(const QByteArray& content) { return writeTestFile(work->filePath("fw.bin"), content); }
     // The test's own line as Com1.
     bool mapCom1(const PtyPair& line) { return QFile::link(line.devicePath(), config() + "/velmora/com1"); }
@@ -129,7 +104,7 @@ class tst_cli : public QObject {
 private slots:
     void init() {
         work = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir().mkpath(config() + "/velmora") && QDir().mkpath(output()));
+        QVERIFY(QDir().mkpath(config() + "/velmora"));
     }
 
     // Devices on one run, each with its own faults; every port's result as the JSON line says it.
@@ -163,10 +138,10 @@ private slots:
             QFAIL("lrzsz's rb is not installed");
         const QByteArray content = patternBytes(12345);
         const QString file = image(content);
-        std::vector<std::unique_ptr<Device>> sims;
+        std::vector<std::unique_ptr<DevsimProcess>> sims;
         QStringList arguments{"--json"};
         for (int i = 0; i < devices.size(); ++i) {
-            sims.push_back(std::make_unique<Device>(config(), output(), i + 1, devices[i]));
+            sims.push_back(device(config(), i + 1, devices[i]));
             arguments << "--port" << QStringLiteral("Com%1").arg(i + 1);
         }
         Cli cli(config(), arguments + options + QStringList{file});
@@ -189,17 +164,17 @@ private slots:
             QCOMPARE(r.value("sha256").toString().toLatin1(), sha256(content));
             QVERIFY(r.value("seconds").toDouble() > 0);
             QVERIFY(r.value("resends").isDouble());
-            const QString summary = sims[std::size_t(i)]->summary();
+            const QString received = summary(*sims[std::size_t(i)]);
             if (ok) {
                 QVERIFY2(r.value("bytes_per_second").toInteger() > 0, qPrintable(cli.out));
-                QVERIFY2(summary.startsWith("complete"), qPrintable(summary));
-                QVERIFY2(summary.contains(QStringLiteral("sha256 ") + sha256(content)), qPrintable(summary));
+                QVERIFY2(received.startsWith("complete"), qPrintable(received));
+                QVERIFY2(received.contains(QStringLiteral("sha256 ") + sha256(content)), qPrintable(received));
             }
         }
         if (devices.first().contains("--nak-block"))
             QCOMPARE(results.value("Com1").value("resends").toInt(), 2);
         if (errors.contains(QStringLiteral("Cancelled: no answer from the device for 1 s.")))
-            QVERIFY(sims[0]->summary().startsWith("cancelled by the sender")); // CAN CAN on the line
+            QVERIFY(summary(*sims[0]).startsWith("cancelled by the sender")); // CAN CAN on the line
     }
 
     // A device that never gets to the transfer, played by the test on the line: what the tool wrote, and why it
@@ -270,12 +245,12 @@ private slots:
     }
 
     void interruptCancelsOnTheLine() {
-        Device device(config(), output(), 1, {"--baud", "115200"});
+        const auto sim = device(config(), 1, {"--baud", "115200"});
         Cli cli(config(), {"--port", "Com1", image(patternBytes(60000))});
         QVERIFY2(cli.waitForOutput("Com1: 20 %"), qPrintable(cli.out + cli.err));
         ::kill(pid_t(cli.process.processId()), SIGINT);
         QCOMPARE(cli.finish(), 130);
-        QVERIFY2(device.summary().startsWith("cancelled by the sender"), qPrintable(device.printed));
+        QVERIFY2(summary(*sim).startsWith("cancelled by the sender"), qPrintable(sim->printed));
         QVERIFY2(cli.out.contains(QRegularExpression("Com1: failed at [2-9]\\d %: Cancelled: interrupted.")),
                  qPrintable(cli.out));
     }
@@ -287,10 +262,9 @@ private slots:
         Cli cli(config(), {"--json", "--loop", "--count", "3", "--port", port, image(content)});
         for (int k = 1; k <= 3; ++k) {
             // One device at a time on the same port: each one is unplugged when its upgrade is done.
-            Device device(config(), output(), 1, {"--once"});
-            QVERIFY2(device.waitFor("\ntransfer "), qPrintable(device.printed + cli.err));
-            QVERIFY2(device.summary().startsWith("complete"), qPrintable(device.printed));
-            QVERIFY(waitUntil([&] { return device.process.state() == QProcess::NotRunning; }, 10000));
+            const auto sim = device(config(), 1, {"--once"});
+            QVERIFY2(summary(*sim).startsWith("complete"), qPrintable(sim->printed + cli.err));
+            QVERIFY(waitUntil([&] { return sim->process.state() == QProcess::NotRunning; }, 10000));
             QVERIFY2(cli.waitForOutput(QStringLiteral("\"device\":%1").arg(k)), qPrintable(cli.out + cli.err));
         }
         QVERIFY2(cli.finish() == 0, qPrintable(cli.out + cli.err));

@@ -1,6 +1,7 @@
 #pragma once
 
-// devsim in a process of its own, as Com1 of a temporary configuration, watched through what it prints.
+// devsim in a process of its own, as ComN of a configuration (a temporary one of its own unless given), watched
+// through what it prints.
 
 #include "support/WaitUntil.h"
 
@@ -17,11 +18,15 @@ struct DevsimProcess {
     QString line;    // the pseudo-terminal the tool opens as Com1
     QString printed; // everything devsim has printed so far
 
-    // extraArgs: faults, pacing, --once, ... as on devsim's command line.
-    DevsimProcess(const QString& program, const QStringList& extraArgs) {
+    // extraArgs: faults, pacing, --once, ... as on devsim's command line. Several devices share a configDir,
+    // each as its own ComN.
+    DevsimProcess(const QString& program, const QStringList& extraArgs, const QString& configDir = {}, int com = 1) {
+        const QString configPath = configDir.isEmpty() ? config.path() : configDir;
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, QStringList{"--config-dir", config.path(), "--output", output.path()} + extraArgs);
-        const QString entry = config.filePath("velmora/com1");
+        process.start(
+            program, QStringList{"--config-dir", configPath, "--output", output.path(), "--com", QString::number(com)} +
+                         extraArgs);
+        const QString entry = configPath + QStringLiteral("/velmora/com%1").arg(com);
         if (waitUntil([&] { return QFileInfo(entry).isSymLink() || process.state() == QProcess::NotRunning; }, 10000))
             line = QFileInfo(entry).symLinkTarget();
     }
