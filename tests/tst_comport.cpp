@@ -32,7 +32,7 @@ private slots:
         QCOMPARE(comPortTarget(comNumber).description(), name);
         // The port list says which port each entry opens.
         FakePrompts prompts;
-        frm_main w(&prompts, [] {});
+        frm_main w(&prompts, []{});
         QCOMPARE(w.port_combo->itemData(comNumber - 1, Qt::ToolTipRole).toString(), name);
     }
 
@@ -57,9 +57,8 @@ private slots:
         // A port number with no device (the Windows test run names one free under Wine): Connect fails, and
         // says why. (A port that another program holds cannot be shown under Wine, which lets a second program
         // open it too; the table above has it from the error Windows gives.)
-        const int missing = qEnvironmentVariableIsSet("VELMORA_MISSING_COM")
-                                ? qEnvironmentVariableIntValue("VELMORA_MISSING_COM")
-                                : 8;
+        const int missing =
+            qEnvironmentVariableIsSet("VELMORA_MISSING_COM") ? qEnvironmentVariableIntValue("VELMORA_MISSING_COM") : 8;
         SerialComm comm;
         QVERIFY(!comm.comm_Init(std::int16_t(missing - 1)));
         QVERIFY(!comm.PortOpen());
@@ -100,7 +99,6 @@ private slots:
             qputenv("XDG_CONFIG_HOME", saved);
     }
 
-
     void failureReasons_data() {
         QTest::addColumn<int>("error");
         QTest::addColumn<bool>("exists");
@@ -118,7 +116,8 @@ private slots:
         QTest::newRow("other") << int(QSerialPort::UnsupportedOperationError) << true << false
                                << t.description() + " could not be opened: Inappropriate ioctl.";
         QTest::newRow("a system text with its own full stop")
-            << int(QSerialPort::UnknownError) << true << false << t.description() + " could not be opened: Invalid function.";
+            << int(QSerialPort::UnknownError) << true << false
+            << t.description() + " could not be opened: Invalid function.";
     }
     void failureReasons() {
         QFETCH(int, error);

@@ -4,11 +4,8 @@
 // hold. Each run prints its seed; VELMORA_WALK_SEED=<seed> repeats one run, VELMORA_WALK_SECONDS sets the
 // time budget of the extra runs after the fixed ones.
 
-#include "flow/TxTickScheduler.h"
-#include "flow/UpgradeFlow.h"
-#include "serial/ReceivePath.h"
 #include "support/BlockLayout.h"
-#include "support/Fakes.h"
+#include "support/LogicRig.h"
 
 #include <QDebug>
 #include <QDir>
@@ -35,75 +32,14 @@ struct Reached {
 };
 Reached reached;
 
-// The window as the commands and the poll see it: one map of enabled controls, all enabled as created.
-struct WalkView : MainView, StatusControls {
-    QMap<CommandControl, bool> enabled;
-    QString fileLabel;
-    int selected = 0;
-    void selectPortEntry(int index) override { selected = index; }
-    int selectedPortIndex() const override { return selected; }
-    void clearDeviceLog() override {}
-    void setFileLabel(const QString& name) override { fileLabel = name; }
-    void setControlEnabled(CommandControl c, bool on) override { enabled[c] = on; }
-    void focusControl(CommandControl) override {}
-    bool offered(CommandControl c) const { return enabled.value(c, true); }
-};
-
-struct WalkPort : CommPort {
-    bool open = false;
-    bool opens = true;
-    QByteArray line;
-    int writesWhileClosed = 0;
-    bool comm_Init(std::int16_t) override { return open = opens; }
-    void Comm_SendData(const QByteArray& text) override {
-        for (char c : text)
-            writeByte(std::uint8_t(c));
-    }
-    QString lastOpenFailure() const override { return {}; }
-    bool PortOpen() const override { return open; }
-    void writeByte(std::uint8_t b) override {
-        if (!open)
-            ++writesWhileClosed;
-        else
-            line.append(char(b));
-    }
-};
-
-struct Host : TransferHost {
-    Module_Status* status = nullptr;
-    WalkView* view = nullptr;
-    void Set_StatusFinished() override { status->Set_StatusFinished(); }
-    QString upgradeFileLabel() const override { return view->fileLabel; }
-};
-
-struct Rig {
-    WalkView view;
-    WalkPort port;
-    FakeTxTimer timer;
-    FakeProgress progress;
-    FakePrompts prompts;
-    FakeLog log;
-    Host host;
-    Module_TxYmodem sender{port, timer, progress, host};
-    Module_Status status{view, timer, sender};
-    FakeTxTimer statusTimer;
-    UpgradeFlow flow{view, prompts, port, status, sender, statusTimer};
-    int dialogShows = 0;
-    ReceivePath receive{status, sender, log, [this] { ++dialogShows; }};
-    FakeDeferredTick deferred;
-    FakeClock clock;
-    QString path() const { return flow.ofdir; }
-    TxTickScheduler ticks{status, sender, timer, deferred, clock, [this] { return path(); }};
+// The logic as the engine wires it, and what the walk remembers of what it has done to it.
+struct Rig : LogicRig {
     QByteArray lastPacket;
     std::int64_t answeredAtNs = 0;   // the receive event that last made a packet due
     std::int64_t resendAskedNs = -1; // the receive event that made a resend due; -1 when none is due
     std::int64_t lastReceiveNs = 0;
     int eventsSinceResendAsked = 0;
-    Rig() {
-        host.status = &status;
-        host.view = &view;
-        flow.Form_Load();
-    }
+    Rig() { flow.Form_Load(); }
 };
 
 class Walk {
@@ -185,14 +121,16 @@ private:
         Rig& r = *rig;
         const QByteArray before = r.port.line;
         r.clock.advanceMs(random.bounded(4.0)); // time passes between events, sometimes hardly at all
-        const int action = int(random.bounded(100));
-        if (action < 40) {
+        // Per thousand steps: the device's bytes, the timer's and the deferred ticks, polls and commands most of
+        // the time; a lost line, a changing file and a new start rarely enough that transfers still run to
+        // their end.
+        const int action = int(random.bounded(1000));
+        if (action < 400) {
             const bool wasEnding = r.sender.TxState == TX_END_WAIT;
             const bool wasTransfer = r.status.Get_Status() == ST_TRANSFER;
             const bool senderEnded = r.sender.TxState == TX_DONE;
             const std::int16_t stateBefore = r.sender.TxState;
-            r.receive.OnComm(deviceBytes());
-            r.ticks.afterReceiveEvent();
+            r.logic.onBatchReceived(deviceBytes());
             r.lastReceiveNs = r.clock.now;
             ++r.eventsSinceResendAsked;
             if (r.sender.TxState != stateBefore && TxTickScheduler::isDueState(r.sender.TxState)) {
@@ -215,22 +153,22 @@ private:
                 if (senderEnded)
                     ++reached.transfersStartedAfterAnEndedRun;
             }
-        } else if (action < 55) {
+        } else if (action < 550) {
             if (r.timer.enabled) {
                 const QString broken = tick([&] { r.ticks.onTimerTick(); });
                 if (!broken.isEmpty())
                     return broken;
             }
-        } else if (action < 70) {
+        } else if (action < 700) {
             const qsizetype written = r.port.line.size();
             const QString broken = tick([&] { r.deferred.fire(r.ticks); });
             if (!broken.isEmpty())
                 return broken;
             if (r.port.line.size() != written)
                 ++reached.writesOnDeferredTicks;
-        } else if (action < 78) {
+        } else if (action < 780) {
             poll();
-        } else if (action < 92) {
+        } else if (action < 920) {
             const QString broken = command();
             if (!broken.isEmpty())
                 return broken;
@@ -238,12 +176,11 @@ private:
             static const QList<QByteArray> texts{"", "upgrade\r", "1", "2"};
             if (!texts.contains(written))
                 return QStringLiteral("a command wrote %1").arg(QString::fromLatin1(written.toHex()));
-        } else if (action < 93) {
-            // The adapter goes away; the window ends a running transfer on it.
+        } else if (action < 922) {
+            // The adapter goes away.
             r.port.open = false;
-            if (r.status.Get_Status() == ST_TRANSFER)
-                r.sender.TxYmodem_LineLost();
-        } else if (action < 95) {
+            r.logic.onPortLost(false);
+        } else if (action < 927) {
             const int i = int(random.bounded(2));
             switch (random.bounded(3)) {
             case 0:
@@ -255,7 +192,7 @@ private:
             default:
                 restore(i);
             }
-        } else if (action < 96) {
+        } else if (action < 929) {
             newRig(); // Close, and a new start
         } else {
             poll();
@@ -273,15 +210,16 @@ private:
     QString command() {
         Rig& r = *rig;
         using C = CommandControl;
-        switch (random.bounded(6)) {
+        // Each command of the run twice as often as Restart, which starts the run over.
+        switch (random.bounded(9) / 2) {
         case 0:
-            if (r.view.offered(C::CmdComPort)) {
-                r.port.opens = random.bounded(4) != 0;
+            if (r.status.isOffered(C::CmdComPort)) {
+                r.port.openSucceeds = random.bounded(4) != 0;
                 r.flow.CmdComPort_Click();
             }
             break;
         case 1:
-            if (r.view.offered(C::CmdFile)) {
+            if (r.status.isOffered(C::CmdFile)) {
                 r.prompts.answer.reset();
                 if (random.bounded(5))
                     r.prompts.answer = paths[random.bounded(2)];
@@ -289,11 +227,11 @@ private:
             }
             break;
         case 2:
-            if (r.view.offered(C::CmdStart))
+            if (r.status.isOffered(C::CmdStart))
                 r.flow.CmdStart_Click();
             break;
         case 3:
-            if (r.view.offered(C::Cmd_Click0))
+            if (r.status.isOffered(C::Cmd_Click0))
                 r.flow.Cmd_Click_Click(0);
             break;
         default: {
@@ -416,6 +354,17 @@ private slots:
             const QString broken = walk(seed, 4000);
             QVERIFY2(broken.isEmpty(), qPrintable(broken));
         }
+        // Invariants that hold only because the walks never get far prove nothing: the fixed walks must reach
+        // every kind of write, whole transfers, cancels on the line, a run started right after an ended one,
+        // writes on deferred ticks and resends after NAK bursts cut into several receive events.
+        for (const std::int16_t state : {TX_HEADER, TX_HEADER_RESEND, TX_DATA, TX_DATA_RESEND, TX_EOT, TX_END})
+            QVERIFY2(reached.writesByState.value(state) > 0,
+                     qPrintable(QStringLiteral("no write in state %1").arg(state)));
+        QVERIFY(reached.completed > 0);
+        QVERIFY(reached.cancelledOnTheLine > 0);
+        QVERIFY(reached.transfersStartedAfterAnEndedRun > 0);
+        QVERIFY(reached.writesOnDeferredTicks > 0);
+        QVERIFY(reached.resendsAfterSplitBursts > 0);
         const int seconds = qEnvironmentVariableIsSet("VELMORA_WALK_SECONDS")
                                 ? qEnvironmentVariableIntValue("VELMORA_WALK_SECONDS")
                                 : 10;

@@ -1,25 +1,14 @@
 // The receive path: the readiness signal over batch sequences, Rx_Backup, and what reaches the log.
 
 #include "serial/ReceivePath.h"
-#include "support/Fakes.h"
+#include "support/LogicRig.h"
 
 #include <QTest>
 
 class tst_receivepath : public QObject {
     Q_OBJECT
 
-    struct Rig {
-        FakeControls controls;
-        FakeTxTimer timer;
-        FakeLink link;
-        FakeProgress progress;
-        FakeHost host;
-        Module_TxYmodem sender{link, timer, progress, host};
-        Module_Status status{controls, timer, sender};
-        FakeLog log;
-        int dialogShows = 0;
-        ReceivePath receive{status, sender, log, [this] { ++dialogShows; }};
-    };
+    using Rig = LogicRig;
 
 private slots:
     void readinessSignal_data() {
@@ -42,42 +31,42 @@ private slots:
         r.status.Set_Status(ST_WAITRECEIVER);
         QByteArray all;
         for (const QByteArray& b : batches) {
-            r.receive.OnComm(b);
+            r.receivePath.OnComm(b);
             all += b;
             if (r.dialogShows)
                 break; // the transfer has begun: later batches would go to the sender
         }
         QCOMPARE(r.dialogShows, shows);
         QCOMPARE(r.status.Get_Status(), std::int16_t(shows ? ST_TRANSFER : ST_WAITRECEIVER));
-        QCOMPARE(int(r.receive.Rx_Backup), rxBackup);
+        QCOMPARE(int(r.receivePath.Rx_Backup), rxBackup);
         QCOMPARE(r.log.text, ReceivePath::logTextFor(all));
     }
 
     void firstBatchNeedsAPreviousC() {
         Rig r; // Rx_Backup starts at 0, not "C"
         r.status.Set_Status(ST_WAITRECEIVER);
-        r.receive.OnComm("C");
+        r.receivePath.OnComm("C");
         QCOMPARE(r.dialogShows, 0);
     }
 
     void rxBackupSurvivesRestart() {
         Rig r;
         r.status.Set_Status(ST_WAITRECEIVER);
-        r.receive.OnComm("C");
+        r.receivePath.OnComm("C");
         // The operator restarts and walks back to waiting; no byte arrives meanwhile.
         r.status.Set_Status(ST_PORTSELECT);
         r.status.Set_Status(ST_WAITRECEIVER);
-        r.receive.OnComm("C");
+        r.receivePath.OnComm("C");
         QCOMPARE(r.dialogShows, 1);
 
         Rig s; // with one byte in between, outside waiting, the pair is broken
         s.status.Set_Status(ST_WAITRECEIVER);
-        s.receive.OnComm("C");
+        s.receivePath.OnComm("C");
         s.status.Set_Status(ST_PORTSELECT);
-        s.receive.OnComm("C");
-        QCOMPARE(int(s.receive.Rx_Backup), 255);
+        s.receivePath.OnComm("C");
+        QCOMPARE(int(s.receivePath.Rx_Backup), 255);
         s.status.Set_Status(ST_WAITRECEIVER);
-        s.receive.OnComm("C");
+        s.receivePath.OnComm("C");
         QCOMPARE(s.dialogShows, 0);
     }
 
@@ -89,13 +78,13 @@ private slots:
         r.sender.TxRxBackup = 'C';
         r.timer.enabled = true;
         r.status.Set_Status(ST_WAITRECEIVER);
-        r.receive.OnComm("C");
-        r.receive.OnComm("C");
+        r.receivePath.OnComm("C");
+        r.receivePath.OnComm("C");
         QCOMPARE(r.status.Get_Status(), std::int16_t(ST_TRANSFER));
         QCOMPARE(r.sender.TxState, std::int16_t(TX_WAITSTART));
         QCOMPARE(int(r.sender.TxRxBackup), 255);
         QVERIFY(!r.timer.enabled);
-        r.receive.OnComm("CC");
+        r.receivePath.OnComm("CC");
         QCOMPARE(r.sender.TxState, std::int16_t(TX_HEADER));
         QVERIFY(r.timer.enabled);
     }
@@ -103,20 +92,20 @@ private slots:
     void logOutsideAndDuringTransfer() {
         Rig r;
         r.status.Set_Status(ST_REQUESTED);
-        r.receive.OnComm("Ready\r\n");
+        r.receivePath.OnComm("Ready\r\n");
         QCOMPARE(r.log.text, QStringLiteral("Ready\r\n\n"));
         QCOMPARE(r.log.caretMoves, 1);
-        QCOMPARE(int(r.receive.Rx_Backup), 255);
+        QCOMPARE(int(r.receivePath.Rx_Backup), 255);
 
         r.status.Set_Status(ST_TRANSFER);
-        r.receive.OnComm(QByteArray("\x06"
-                                    "C",
-                                    2));
+        r.receivePath.OnComm(QByteArray("\x06"
+                                        "C",
+                                        2));
         QCOMPARE(r.log.text, QStringLiteral("Ready\r\n\n")); // the transfer's bytes stay out of the log
         QCOMPARE(r.log.caretMoves, 2);                       // the caret still moves
-        QCOMPARE(int(r.receive.Rx_Backup), 255);
+        QCOMPARE(int(r.receivePath.Rx_Backup), 255);
 
-        r.receive.OnComm(QByteArray());
+        r.receivePath.OnComm(QByteArray());
         QCOMPARE(r.log.caretMoves, 2); // nothing waiting: nothing at all
     }
 

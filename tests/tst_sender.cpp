@@ -1,9 +1,8 @@
 // The sender state machine: what each received byte does in each state, what each tick writes, the timer
 // discipline, and the traps of the previous-byte rule.
 
-#include "serial/ReceivePath.h"
 #include "support/BlockLayout.h"
-#include "support/Fakes.h"
+#include "support/LogicRig.h"
 #include "ymodem/Module_TxYmodem.h"
 
 #include <QFile>
@@ -250,47 +249,33 @@ private slots:
     }
 
     void statusRoutesOnlyDuringTransfer() {
-        FakeControls controls;
-        Events events;
-        RecordingTimer timer{events};
-        RecordingLink link{events};
-        FakeProgress progress;
-        struct : TransferHost { // as the main window does: the sender ends the run through the status
-            Module_Status* status = nullptr;
-            void Set_StatusFinished() override { status->Set_StatusFinished(); }
-            QString upgradeFileLabel() const override { return QStringLiteral("fw.bin"); }
-        } host;
-        Module_TxYmodem tx{link, timer, progress, host};
-        Module_Status status{controls, timer, tx};
-        host.status = &status;
-        FakeLog log;
-        ReceivePath receive{status, tx, log, [] {}};
-
-        status.Set_Status(ST_WAITRECEIVER);
-        status.Status_RxByte(C);
-        status.Status_RxByte(C);
+        LogicRig r; // the sender ends the run through the status, as in the tool
+        Module_TxYmodem& tx = r.sender;
+        r.status.Set_Status(ST_WAITRECEIVER);
+        r.status.Status_RxByte(C);
+        r.status.Status_RxByte(C);
         QCOMPARE(tx.TxState, std::int16_t(TX_WAITSTART));
-        status.Set_Status(ST_TRANSFER);
+        r.status.Set_Status(ST_TRANSFER);
         // ACK and "C" in one batch or in two: the same.
         tx.TxState = TX_HEADER_WAIT;
-        receive.OnComm(QByteArray("\x06"
-                                  "C"));
+        r.receivePath.OnComm(QByteArray("\x06"
+                                        "C"));
         QCOMPARE(tx.TxState, std::int16_t(TX_DATA));
         tx.TxState = TX_HEADER_WAIT;
-        receive.OnComm(QByteArray("\x06"));
-        receive.OnComm(QByteArray("C"));
+        r.receivePath.OnComm(QByteArray("\x06"));
+        r.receivePath.OnComm(QByteArray("C"));
         QCOMPARE(tx.TxState, std::int16_t(TX_DATA));
-        QVERIFY(log.text.isEmpty());
+        QVERIFY(r.log.text.isEmpty());
 
         // The batch with the final ACK ends the transfer and shows in the log.
         tx.TxState = TX_END_WAIT;
-        receive.OnComm(QByteArray("\x06"));
-        QCOMPARE(status.Get_Status(), std::int16_t(ST_FINISHED));
-        QCOMPARE(log.text, QStringLiteral("\x06"));
-        QCOMPARE(progress.calls, QStringList{"TxComplete"});
+        r.receivePath.OnComm(QByteArray("\x06"));
+        QCOMPARE(r.status.Get_Status(), std::int16_t(ST_FINISHED));
+        QCOMPARE(r.log.text, QStringLiteral("\x06"));
+        QCOMPARE(r.progress.calls, QStringList{"TxComplete"});
 
         tx.TxState = TX_EOT; // after the end, ticks no longer reach the sender
-        status.Status_TxTick(QStringLiteral("/nonexistent"));
+        r.status.Status_TxTick(QStringLiteral("/nonexistent"));
         QCOMPARE(tx.TxState, std::int16_t(TX_EOT));
     }
 };

@@ -1,7 +1,7 @@
 // The upgrade status and its poll: the control table, once-per-change application, and the sender's timer.
 
 #include "flow/Module_Status.h"
-#include "support/Fakes.h"
+#include "support/LogicRig.h"
 
 #include <QTest>
 
@@ -11,15 +11,7 @@ Q_DECLARE_METATYPE(CommandControl)
 class tst_status : public QObject {
     Q_OBJECT
 
-    struct Rig {
-        FakeControls controls;
-        FakeTxTimer timer;
-        FakeLink link;
-        FakeProgress progress;
-        FakeHost host;
-        Module_TxYmodem sender{link, timer, progress, host};
-        Module_Status status{controls, timer, sender};
-    };
+    using Rig = LogicRig;
 
 private slots:
     void controlTable_data() {

@@ -3,9 +3,8 @@
 // deferred tick and a fake clock, so no test depends on the machine's speed.
 
 #include "flow/TxTickScheduler.h"
-#include "serial/ReceivePath.h"
 #include "support/BlockLayout.h"
-#include "support/Fakes.h"
+#include "support/LogicRig.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,51 +12,33 @@
 class tst_txticks : public QObject {
     Q_OBJECT
 
-    struct Host : TransferHost {
-        Module_Status* status = nullptr;
-        void Set_StatusFinished() override { status->Set_StatusFinished(); }
-        QString upgradeFileLabel() const override { return QStringLiteral("fw.bin"); }
-    };
-
-    // The sender, the status and the receive path as the main window wires them, with a file of two blocks.
-    struct Rig {
-        FakeControls controls;
-        FakeTxTimer timer;
-        FakeLink link;
-        FakeProgress progress;
-        Host host;
-        Module_TxYmodem sender{link, timer, progress, host};
-        Module_Status status{controls, timer, sender};
-        FakeLog log;
-        ReceivePath receivePath{status, sender, log, [] {}};
-        FakeDeferredTick deferred;
-        FakeClock clock;
+    // The logic as the engine wires it, with a file of two blocks, in a transfer.
+    struct Rig : LogicRig {
         QTemporaryDir dir;
         QString path = dir.filePath("fw.bin");
         QByteArray content = patternBytes(2000);
-        TxTickScheduler ticks{status, sender, timer, deferred, clock, [this] { return path; }};
 
         Rig() {
             writeTestFile(path, content);
-            host.status = &status;
+            port.open = true;
+            flow.fileChosen(path);
             status.Set_Status(ST_TRANSFER);
             status.Chk_Status(); // arms the sender's timer
         }
         // One receive event; returns what it wrote (nothing, ever).
         QByteArray receive(const QByteArray& batch) {
-            const qsizetype before = link.line.size();
-            receivePath.OnComm(batch);
-            ticks.afterReceiveEvent();
-            return link.line.mid(before);
+            const qsizetype before = port.line.size();
+            logic.onBatchReceived(batch);
+            return port.line.mid(before);
         }
         // Runs deferred ticks, each the delay it asked for after now, until none is pending; returns what they wrote.
         QByteArray settle() {
-            const qsizetype before = link.line.size();
+            const qsizetype before = port.line.size();
             while (deferred.pending) {
                 clock.now += deferred.delayNs;
                 deferred.fire(ticks);
             }
-            return link.line.mid(before);
+            return port.line.mid(before);
         }
         // Block 0 and block 1 sent; the sender waits for block 1's answer.
         QByteArray toBlockOneAnswer() {
@@ -117,7 +98,7 @@ private slots:
                 r.clock.advanceMs(spacingMs);
             QCOMPARE(r.receive(spacingMs > 0 ? burst.mid(i, 1) : burst), QByteArray());
             r.ticks.onTimerTick(); // the timer's ticks in between hold the resend too
-            QCOMPARE(r.link.line.size(), 133 + 1029);
+            QCOMPARE(r.port.line.size(), 133 + 1029);
         }
         const std::int64_t lastByte = r.clock.now;
         QCOMPARE(r.settle(), block1);
@@ -151,7 +132,7 @@ private slots:
             r.clock.advanceMs(5);
             r.receive("\x00"); // noise every 5 ms
             r.ticks.onTimerTick();
-            written = r.link.line.mid(133 + 1029);
+            written = r.port.line.mid(133 + 1029);
         }
         QCOMPARE(written, block1);
         QCOMPARE(r.clock.now - asked, TxTickScheduler::kLongestResendHoldNs);
@@ -176,7 +157,7 @@ private slots:
         QVERIFY(!r.deferred.pending);
         r.ticks.onDeferredTick();
         r.ticks.onTimerTick();
-        QCOMPARE(r.link.line, QByteArray());
+        QCOMPARE(r.port.line, QByteArray());
 
         Rig s;
         s.sender.TxState = TX_HEADER;
@@ -193,11 +174,11 @@ private slots:
         r.clock.advanceMs(10);
         r.ticks.onTimerTick();             // the timer's tick does not count while the packet is held
         QVERIFY(r.deferred.fire(r.ticks)); // nor a deferred tick that comes early
-        QCOMPARE(r.link.line, QByteArray());
+        QCOMPARE(r.port.line, QByteArray());
         QCOMPARE(r.deferred.delayNs, 40'000'000);
         r.clock.advanceMs(39.999);
         r.ticks.onTimerTick();
-        QCOMPARE(r.link.line, QByteArray());
+        QCOMPARE(r.port.line, QByteArray());
         r.clock.advanceMs(0.001);
         QCOMPARE(r.settle(), headerBlock("fw.bin", 2000));
 
@@ -206,7 +187,7 @@ private slots:
                   "C");
         r.clock.advanceMs(50);
         r.ticks.onTimerTick(); // once held long enough, the timer's tick writes as always
-        QCOMPARE(r.link.line.mid(133), dataBlock(1, r.content.first(1024)));
+        QCOMPARE(r.port.line.mid(133), dataBlock(1, r.content.first(1024)));
     }
 };
 

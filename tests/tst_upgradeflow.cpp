@@ -1,33 +1,16 @@
 // The operator's commands and the resets, against recording fakes of the port, the window and the prompts.
 
 #include "flow/UpgradeFlow.h"
-#include "support/Fakes.h"
+#include "support/LogicRig.h"
 
 #include <QTest>
 
 class tst_upgradeflow : public QObject {
     Q_OBJECT
 
-    struct Rig {
-        FakeControls controls;
-        FakeTxTimer timer;
-        FakeLink link;
-        FakeProgress progress;
-        FakeHost host;
-        Module_TxYmodem sender{link, timer, progress, host};
-        Module_Status status{controls, timer, sender};
-        FakeView view;
-        FakePrompts prompts;
-        FakeCommPort port;
-        FakeTxTimer statusTimer;
-        UpgradeFlow flow{view, prompts, port, status, sender, statusTimer};
-
-        // The status, applied to the controls by the poll.
-        void in(std::int16_t st) {
-            status.Clear_StatusBackup();
-            status.Set_Status(st);
-            status.Chk_Status();
-        }
+    // The port starts closed; in() applies a status as the poll does.
+    struct Rig : LogicRig {
+        void in(std::int16_t st) { applyStatus(st); }
     };
 
 private slots:

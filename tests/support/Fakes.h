@@ -56,6 +56,7 @@ struct FakeCommPort : CommPort {
     QString failure = QStringLiteral("No such device: /dev/ttyS0.");
     QList<std::int16_t> initCalls;
     QByteArray line;
+    int writesWhileClosed = 0;
     bool comm_Init(std::int16_t intPort) override {
         initCalls.append(intPort);
         open = openSucceeds;
@@ -70,6 +71,8 @@ struct FakeCommPort : CommPort {
     void writeByte(std::uint8_t b) override {
         if (open)
             line.append(char(b));
+        else
+            ++writesWhileClosed;
     }
 };
 
