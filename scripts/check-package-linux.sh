@@ -128,9 +128,10 @@ expect_output "velmora-cli --help" "--port" "$bin/velmora-cli" --help
 expect_output "velmora-devsim --help" "--config-dir" "$bin/velmora-devsim" --help
 
 # What the man pages promise a user without hardware: the packaged simulated device as Com1, upgraded by the
-# packaged velmora-cli.
+# packaged velmora-cli. The device runs until the upgrade has ended on both sides and is then stopped: with
+# --once it would close the line right after its last answer, which the sender may not have read yet.
 mkdir -p "$work/config" "$work/received"
-"$bin/velmora-devsim" --config-dir "$work/config" --com 1 --output "$work/received" --poll-ms 100 --once \
+"$bin/velmora-devsim" --config-dir "$work/config" --com 1 --output "$work/received" --poll-ms 100 \
     >"$work/devsim.log" 2>&1 </dev/null &
 devsim_pid=$!
 # The device is there once it has linked its pseudo-terminal as Com1; a device that ended has failed to.
@@ -141,19 +142,27 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 sample=build/sample/velmora-sample.bin
-if [ ! -L "$work/config/velmora/com1" ]; then
+linked=no
+cli_status=0
+if [ -L "$work/config/velmora/com1" ]; then
+    linked=yes
+    XDG_CONFIG_HOME="$work/config" run "$bin/velmora-cli" --port Com1 "$sample" >"$work/cli.log" 2>&1 || cli_status=$?
+fi
+# Stopped only now, the device has written its summary and the file it received.
+kill "$devsim_pid" 2>/dev/null || true
+wait "$devsim_pid" 2>/dev/null || true
+devsim_pid=
+if [ "$linked" = no ]; then
     fail "velmora-devsim made no Com1: $(cat "$work/devsim.log")"
-elif ! XDG_CONFIG_HOME="$work/config" run "$bin/velmora-cli" --port Com1 "$sample" >"$work/cli.log" 2>&1; then
-    fail "velmora-cli upgrading velmora-devsim: $(cat "$work/cli.log")"
-elif ! wait "$devsim_pid"; then
+elif ((cli_status != 0)); then
+    fail "velmora-cli upgrading velmora-devsim ended with $cli_status: $(cat "$work/cli.log")"
+elif ! grep -q '^transfer complete' "$work/devsim.log"; then
     fail "velmora-devsim did not receive the whole file: $(cat "$work/devsim.log")"
 elif ! cmp -s "$sample" "$work/received/$(basename "$sample")"; then
     fail "velmora-devsim received a file other than the one sent: $(cat "$work/devsim.log")"
 else
     pass "velmora-cli upgraded velmora-devsim with $sample"
 fi
-kill "$devsim_pid" 2>/dev/null || true
-devsim_pid=
 
 if ((${#failed[@]})); then
     echo "Package checks failed (${#failed[@]}):" >&2
