@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the icon and the logo from their SVG drawings into the PNG and ICO files the build embeds: 1x and 2x
-# for sharp pictures at every screen scale, and the multi-size ICO of the Windows executable. A developer's
-# tool: the rendered files are committed, so building needs neither of the tools it uses.
+# for sharp pictures at every screen scale, the multi-size ICO of the Windows executable, and the icon theme
+# sizes of the Linux package. A developer's tool: the rendered files are committed, so building needs neither
+# of the tools it uses.
 set -euo pipefail
 cd "$(dirname "$0")/../ui/resources"
 command -v rsvg-convert >/dev/null && command -v convert >/dev/null ||
@@ -15,3 +16,9 @@ sizes=(16 24 32 48 64 256)
 for s in "${sizes[@]}"; do rsvg-convert -w "$s" -h "$s" icon.svg -o "/tmp/velmora-icon-$s.png"; done
 convert $(for s in "${sizes[@]}"; do echo "/tmp/velmora-icon-$s.png"; done) icon.ico
 rm -f /tmp/velmora-icon-*.png
+# The Linux desktop's icon theme picks the size nearest to what it shows; the SVG itself is installed as the
+# scalable one.
+for s in 16 24 32 48 64 128 256; do
+    mkdir -p "../../packaging/linux/icons/hicolor/${s}x${s}/apps"
+    rsvg-convert -w "$s" -h "$s" icon.svg -o "../../packaging/linux/icons/hicolor/${s}x${s}/apps/velmora.png"
+done

@@ -19,6 +19,8 @@ else
         fonts-liberation   # Arial and Courier New metrics for the windows' fonts
         lrzsz              # rb/sb: an independent YMODEM peer for tests and benchmarks
         xvfb xauth xdotool # a display for screenshots and for running the tool headless, and clicks on it
+        dpkg-dev           # the Debian package: its dependencies read from the binaries (dpkg-shlibdeps)
+        lintian desktop-file-utils appstream # and the checks of the package, its menu entry and AppStream file
     )
 fi
 

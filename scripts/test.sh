@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the tool plainly and with sanitizers, and runs every test in both builds;
-# then the Windows build and its tests under Wine, when the Qt for Windows is at hand.
+# packs the Debian package and checks it; then the Windows build and its tests under Wine, when the Qt for
+# Windows is at hand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,6 +15,9 @@ for variant in build build-asan; do
     scripts/build.sh "$variant"
     ctest --test-dir "$variant" --output-on-failure -j 2
 done
+
+echo "== Linux package"
+scripts/check-package-linux.sh
 
 archive=${VELMORA_QT_WIN64:-../shared/toolchains/qt6.4.2-win64-mingw-static.tar.xz}
 if [ -f "$archive" ]; then
