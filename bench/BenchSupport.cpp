@@ -65,15 +65,7 @@ double idealMs(qint64 fileSize, int turnaroundMs) {
 }
 
 QString writeSample(const QTemporaryDir& dir, qint64 size) {
-    QByteArray data(size, Qt::Uninitialized);
-    quint32 x = 0x9E3779B9u;
-    for (qint64 i = 0; i < size; ++i) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        data[i] = char(x);
-    }
-    return writeTestFile(dir.filePath(QStringLiteral("bench-%1.bin").arg(size)), data);
+    return writeTestFile(dir.filePath(QStringLiteral("bench-%1.bin").arg(size)), patternBytes(size));
 }
 
 QStringList devsimArgs(int baud, int turnaroundMs) {

@@ -1,7 +1,8 @@
 // Writes the sample upgrade image: deterministic bytes, so every build makes the same file and its
 // SHA-256 can be compared with what a device received.
 
-#include <cstdint>
+#include "SampleBytes.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,12 +15,8 @@ int main(int argc, char* argv[]) {
     if (!f)
         return 1;
     const long size = std::strtol(argv[2], nullptr, 10);
-    std::uint32_t x = 0x2545F491u;
-    for (long i = 0; i < size; ++i) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        std::fputc(int(x & 0xFF), f);
-    }
+    SampleBytes bytes;
+    for (long i = 0; i < size; ++i)
+        std::fputc(bytes.next(), f);
     return std::fclose(f) == 0 ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 // data area alone, high byte first.
 
 #include "YmodemReceiver.h"
+#include "tools/SampleBytes.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -52,13 +53,11 @@ inline QString writeTestFile(const QString& path, const QByteArray& content) {
     return path;
 }
 
-// Deterministic file content in which every block differs from its neighbours.
+// File content as the sample image has it: deterministic, and every block differs from its neighbours.
 inline QByteArray patternBytes(qint64 size) {
     QByteArray data(size, Qt::Uninitialized);
-    quint32 x = 0x12345678u;
-    for (qint64 i = 0; i < size; ++i) {
-        x = x * 1664525u + 1013904223u;
-        data[i] = char(x >> 24);
-    }
+    SampleBytes bytes;
+    for (qint64 i = 0; i < size; ++i)
+        data[i] = char(bytes.next());
     return data;
 }
