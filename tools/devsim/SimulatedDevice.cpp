@@ -37,8 +37,6 @@ SimulatedDevice::SimulatedDevice(int lineFd, Options opts, QObject* parent)
     writeNotifier->setEnabled(false);
     connect(writeNotifier, &QSocketNotifier::activated, this, &SimulatedDevice::onWritable);
     connect(&pollTimer, &QTimer::timeout, this, &SimulatedDevice::onPoll);
-    if (options.outputDir.isEmpty())
-        options.outputDir = QDir::currentPath();
 }
 
 SimulatedDevice::~SimulatedDevice() {
@@ -275,6 +273,10 @@ void SimulatedDevice::finishOwnTransfer() {
     }
     if (s.complete) {
         s.sha256 = QCryptographicHash::hash(ymodem->file(), QCryptographicHash::Sha256).toHex();
+        if (options.outputDir.isEmpty()) {
+            endTransfer(s);
+            return;
+        }
         // The name comes from the other side of the line: only its last part names a file, and only here.
         const QString bare = QFileInfo(s.name).fileName();
         s.savedPath = QDir(options.outputDir).filePath(bare.isEmpty() ? QStringLiteral("unnamed.bin") : bare);
@@ -303,7 +305,9 @@ void SimulatedDevice::startRb() {
 
     mode = Mode::RbRunning;
     clock.start();
-    rbFolder = std::make_unique<QTemporaryDir>(QDir(options.outputDir).filePath(QStringLiteral("rb-XXXXXX")));
+    rbFolder = options.outputDir.isEmpty()
+                   ? std::make_unique<QTemporaryDir>()
+                   : std::make_unique<QTemporaryDir>(QDir(options.outputDir).filePath(QStringLiteral("rb-XXXXXX")));
     rb = new QProcess(this);
     rb->setWorkingDirectory(rbFolder->path());
     rb->setChildProcessModifier([rbEnd] {
@@ -354,10 +358,12 @@ void SimulatedDevice::onRbFinished(int exitCode, QProcess::ExitStatus status) {
             s.size = data.size();
             s.sha256 = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
             s.blocks = int((data.size() + 1023) / 1024);
-            s.savedPath = QDir(options.outputDir).filePath(s.name);
             in.close();
-            QFile::remove(s.savedPath);
-            QFile::rename(files.first().filePath(), s.savedPath);
+            if (!options.outputDir.isEmpty()) {
+                s.savedPath = QDir(options.outputDir).filePath(s.name);
+                QFile::remove(s.savedPath);
+                QFile::rename(files.first().filePath(), s.savedPath);
+            }
         }
     } else if (s.complete) {
         s.complete = false;

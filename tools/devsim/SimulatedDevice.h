@@ -30,7 +30,7 @@ public:
         YmodemReceiver::Strictness strictness = YmodemReceiver::Strictness::Strict;
         bool useRb = false; // hand the line to lrzsz's rb --ymodem instead of our own receiver
         QString rbProgram = QStringLiteral("rb");
-        QString outputDir; // where received files are written
+        QString outputDir; // where received files are written; none when empty
     };
 
     struct Summary {

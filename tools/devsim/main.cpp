@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
 
@@ -36,6 +37,13 @@ QTextStream& out() {
 [[noreturn]] void fail(int code, const QString& message) {
     QTextStream(stderr) << "devsim: " << message << Qt::endl;
     std::exit(code);
+}
+
+QString defaultOutputFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/velmora-devsim/received");
+    QDir().mkpath(folder);
+    return folder;
 }
 
 int intOption(const QCommandLineParser& p, const QString& name, int min, int max, int fallback) {
@@ -67,7 +75,9 @@ int main(int argc, char* argv[]) {
     p.addOptions({
         {"config-dir", "Configuration directory whose velmora/comN entry is created (required).", "dir"},
         {"com", "Port number N of the entry comN, 1 to 8 (default 1).", "n"},
-        {"output", "Folder for received files (default: the current folder).", "dir"},
+        {"output", "Folder for received files (default: velmora-devsim/received in the user's data folder, "
+                   "~/.local/share).",
+         "dir"},
         {"poll-ms", "Interval of the receiver's \"C\" polls in ms (default 1000).", "ms"},
         {"receiver", "own (default) or rb: hand the line to lrzsz's rb --ymodem.", "which"},
         {"baud", "Pace both directions to an 8N1 line at this speed, e.g. 115200 (default: no pacing).", "rate"},
@@ -104,7 +114,8 @@ int main(int argc, char* argv[]) {
     options.turnaroundMs = intOption(p, "turnaround", 0, 60000, 0);
     if (p.isSet("accept-sb"))
         options.strictness = YmodemReceiver::Strictness::AcceptSb;
-    options.outputDir = p.isSet("output") ? p.value("output") : QDir::currentPath();
+    // A folder of its own by default: received images never land in whatever folder devsim was started from.
+    options.outputDir = p.isSet("output") ? p.value("output") : defaultOutputFolder();
     const QString receiver = p.value("receiver");
     if (!receiver.isEmpty() && receiver != "own" && receiver != "rb")
         fail(2, QStringLiteral("--receiver is own or rb, not \"%1\"").arg(receiver));
