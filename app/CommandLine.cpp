@@ -5,9 +5,9 @@
 
 ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Loads a firmware image into a device over a serial line with YMODEM.\n"
-        "Pick the port, Connect, Open the .bin file, Send Upgrade Request, then Send Upgrade File."));
+    parser.setApplicationDescription(
+        QStringLiteral("Loads a firmware image into a device over a serial line with YMODEM.\n"
+                       "Pick the port, Connect, Open the .bin file, Send Upgrade Request, then Send Upgrade File."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption answerDelay(
@@ -21,9 +21,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
 
     // The usage line names the program as it was started, also before the application object exists.
     QString helpText = parser.helpText();
-    helpText.replace(0, helpText.indexOf(u'\n'),
-                     QStringLiteral("Usage: %1 [options]")
-                         .arg(QFileInfo(arguments.value(0, QStringLiteral("velmora"))).fileName()));
+    helpText.replace(
+        0, helpText.indexOf(u'\n'),
+        QStringLiteral("Usage: %1 [options]").arg(QFileInfo(arguments.value(0, QStringLiteral("velmora"))).fileName()));
     if (!parser.parse(arguments))
         return {std::nullopt, parser.errorText() + QStringLiteral("\n\n") + helpText, 2};
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))

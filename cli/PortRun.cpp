@@ -24,7 +24,8 @@ QString logFileName(const QString& port) {
 } // namespace
 
 PortRun::PortRun(const QString& portName, const UpgradeImage& image, const CliOptions& options, QObject* parent)
-    : QObject(parent), name(portName), image(image), options(options), upgrade({*this, *this, *this, *this, *this, *this}) {
+    : QObject(parent), name(portName), image(image), options(options),
+      upgrade({*this, *this, *this, *this, *this, *this}) {
     clock.start();
     upgrade.txTicks().setAnswerDelayMs(options.answerDelayMs);
     for (QTimer* timer : {&phaseTimer, &quietTimer, &silenceTimer})

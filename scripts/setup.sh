@@ -14,7 +14,8 @@ if [ "${1:-}" = windows ]; then
     )
 else
     packages=(
-        cmake ninja-build g++ make pkg-config
+        cmake ninja-build g++ make pkg-config git
+        clang-format       # the test command checks every C++ file against .clang-format
         qt6-base-dev qt6-serialport-dev libgl-dev
         fonts-liberation   # Arial and Courier New metrics for the windows' fonts
         lrzsz              # rb/sb: an independent YMODEM peer for tests and benchmarks

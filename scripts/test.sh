@@ -5,6 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# What the tree holds before the run: the run must add nothing to it but what .gitignore names.
+tree_before=$(git status --porcelain --untracked-files=all)
+
+echo "== formatting"
+scripts/format.sh --check
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -26,3 +31,12 @@ if [ -f "$archive" ]; then
 else
     echo "== Windows: SKIPPED, no Qt for Windows at $archive (set VELMORA_QT_WIN64 to the archive)"
 fi
+
+echo "== the tree after the run"
+tree_after=$(git status --porcelain --untracked-files=all)
+if [ "$tree_after" != "$tree_before" ]; then
+    echo "The test run left files in the tree that .gitignore does not name:" >&2
+    diff <(echo "$tree_before") <(echo "$tree_after") >&2 || true
+    exit 1
+fi
+echo "Nothing left in the tree."

@@ -75,8 +75,9 @@ int main(int argc, char* argv[]) {
     p.addOptions({
         {"config-dir", "Configuration directory whose velmora/comN entry is created (required).", "dir"},
         {"com", "Port number N of the entry comN, 1 to 8 (default 1).", "n"},
-        {"output", "Folder for received files (default: velmora-devsim/received in the user's data folder, "
-                   "~/.local/share).",
+        {"output",
+         "Folder for received files (default: velmora-devsim/received in the user's data folder, "
+         "~/.local/share).",
          "dir"},
         {"poll-ms", "Interval of the receiver's \"C\" polls in ms (default 1000).", "ms"},
         {"receiver", "own (default) or rb: hand the line to lrzsz's rb --ymodem.", "which"},
