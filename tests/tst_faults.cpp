@@ -69,17 +69,15 @@ private slots:
         QTest::addColumn<int>("cancelAfterBlock");
         QTest::addColumn<bool>("atEot");
         QTest::addColumn<bool>("atEnd");
-        QTest::addColumn<QString>("statusLine");
-        QTest::newRow("after block 0") << 0 << false << false << "Sending Upgrade File...";
-        QTest::newRow("after data block 2") << 2 << false << false << "Sending Upgrade File...";
-        QTest::newRow("at EOT") << -1 << true << false << "Sending Upgrade File...";
-        QTest::newRow("at the closing block") << -1 << false << true << "Sending Upgrade File...";
+        QTest::newRow("after block 0") << 0 << false << false;
+        QTest::newRow("after data block 2") << 2 << false << false;
+        QTest::newRow("at EOT") << -1 << true << false;
+        QTest::newRow("at the closing block") << -1 << false << true;
     }
     void deviceCancelsInEveryListeningState() {
         QFETCH(int, cancelAfterBlock);
         QFETCH(bool, atEot);
         QFETCH(bool, atEnd);
-        QFETCH(QString, statusLine);
         YmodemReceiver::Faults f;
         f.cancelAfterBlock = cancelAfterBlock;
         f.cancelAtEot = atEot;
@@ -91,7 +89,7 @@ private slots:
         QVERIFY2(b.waitForEnd(), qPrintable(b.diagnostics()));
         QCOMPARE(b.device->lastSummary().outcome, QStringLiteral("cancelled by the device"));
         // The dialog keeps its captions and offers no OK: the run did not complete. Its band says why.
-        QCOMPARE(tst_faults::statusLine(b), statusLine);
+        QCOMPARE(tst_faults::statusLine(b), QStringLiteral("Sending Upgrade File..."));
         QVERIFY(!b.window->fileSend().instance()->Cmd_OK->isEnabled());
         QCOMPARE(b.window->fileSend().instance()->progressText->text(), QStringLiteral("Cancelled by the device."));
         QTest::qWait(300);

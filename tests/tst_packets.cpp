@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+
+// What happens to the upgrade file in a run that cannot send it as block 0 announced it.
+enum class FileFault { MissingAtBlock0, DeletedAfterBlock0, TruncatedAfterBlock0 };
+Q_DECLARE_METATYPE(FileFault)
+
 class tst_packets : public QObject {
     Q_OBJECT
 
@@ -176,28 +181,30 @@ private slots:
     }
 
     void fileThatCannotBeSentIsCancelled_data() {
-        QTest::addColumn<int>("fault"); // 0: missing at block 0, 1: deleted before block 1, 2: truncated
+        QTest::addColumn<FileFault>("fault");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("blocksSent");
-        QTest::newRow("missing") << 0 << "Cancelled: the upgrade file was not found." << 0;
-        QTest::newRow("deleted after block 0") << 1 << "Cancelled: the upgrade file cannot be read." << 0;
-        QTest::newRow("truncated after block 0") << 2 << "Cancelled: the upgrade file got shorter." << 1;
+        QTest::newRow("missing") << FileFault::MissingAtBlock0 << "Cancelled: the upgrade file was not found." << 0;
+        QTest::newRow("deleted after block 0")
+            << FileFault::DeletedAfterBlock0 << "Cancelled: the upgrade file cannot be read." << 0;
+        QTest::newRow("truncated after block 0")
+            << FileFault::TruncatedAfterBlock0 << "Cancelled: the upgrade file got shorter." << 1;
     }
     void fileThatCannotBeSentIsCancelled() {
-        QFETCH(int, fault);
+        QFETCH(FileFault, fault);
         QFETCH(QString, reason);
         QFETCH(int, blocksSent);
         Rig r;
         const QString path = r.writeFile(patternBytes(3000));
-        if (fault == 0)
+        if (fault == FileFault::MissingAtBlock0)
             QFile::remove(path);
         // Driven through the ticks, as a transfer runs.
         r.tx.TxState = TX_HEADER;
         r.tx.TxYmodem_Tick(path);
-        if (fault > 0) {
+        if (fault != FileFault::MissingAtBlock0) {
             QCOMPARE(r.tx.TxState, std::int16_t(TX_HEADER_WAIT));
             QCOMPARE(r.take(), headerBlock("fw.bin", 3000));
-            if (fault == 1)
+            if (fault == FileFault::DeletedAfterBlock0)
                 QFile::remove(path);
             else
                 QFile::resize(path, 1500);

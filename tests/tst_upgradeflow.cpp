@@ -5,6 +5,10 @@
 
 #include <QTest>
 
+// The commands that write to the device: "upgrade" CR, "1", and "2" (Send Upgrade File's index 1, from Restart).
+enum class WritingCommand { SendUpgradeRequest, SendUpgradeFile, LeaveUpgradeMode };
+Q_DECLARE_METATYPE(WritingCommand)
+
 class tst_upgradeflow : public QObject {
     Q_OBJECT
 
@@ -99,19 +103,26 @@ private slots:
     }
 
     void closedPortRefusesToWrite_data() {
-        QTest::addColumn<int>("command"); // 0: Send Upgrade Request, 1: Send Upgrade File, 2: its index 1
-        QTest::newRow("request") << 0;
-        QTest::newRow("send file") << 1;
-        QTest::newRow("leave upgrade mode") << 2;
+        QTest::addColumn<WritingCommand>("command");
+        QTest::newRow("request") << WritingCommand::SendUpgradeRequest;
+        QTest::newRow("send file") << WritingCommand::SendUpgradeFile;
+        QTest::newRow("leave upgrade mode") << WritingCommand::LeaveUpgradeMode;
     }
     void closedPortRefusesToWrite() {
-        QFETCH(int, command);
+        QFETCH(WritingCommand, command);
         Rig r;
         r.in(ST_REQUESTED);
-        if (command == 0)
+        switch (command) {
+        case WritingCommand::SendUpgradeRequest:
             r.flow.CmdStart_Click();
-        else
-            r.flow.Cmd_Click_Click(std::int16_t(command - 1));
+            break;
+        case WritingCommand::SendUpgradeFile:
+            r.flow.Cmd_Click_Click(0);
+            break;
+        case WritingCommand::LeaveUpgradeMode:
+            r.flow.Cmd_Click_Click(1);
+            break;
+        }
         QCOMPARE(r.prompts.warnings, QStringList{kCommInitError});
         QVERIFY(r.port.line.isEmpty());
         QCOMPARE(r.status.Get_Status(), std::int16_t(ST_REQUESTED));
