@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 // What happens to the upgrade file in a run that cannot send it as block 0 announced it.
 enum class FileFault { MissingAtBlock0, DeletedAfterBlock0, TruncatedAfterBlock0 };
 Q_DECLARE_METATYPE(FileFault)
