@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -242,6 +243,75 @@ private slots:
         QVERIFY2(cli.err.contains(problem), qPrintable(cli.err));
         QCOMPARE(cli.out, QString());
         QCOMPARE(line.readAvailable(), QByteArray());
+    }
+
+    // What a person reads when the output is no terminal: a line per device at its start, every 10 % and at
+    // its end; on a terminal, a live line per port redrawn in place.
+    void plainLinesWhenTheOutputIsNoTerminal() {
+        const auto sim = device(config(), 1, {});
+        Cli cli(config(), {"--port", "Com1", image(patternBytes(12345))});
+        QCOMPARE(cli.finish(), 0);
+        QStringList lines = cli.out.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() == 12, qPrintable(cli.out));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("Com1: device 1 started: fw.bin, 12345 bytes"));
+        QVERIFY2(lines.takeLast().startsWith(QStringLiteral("Com1: ok: 12.3 KB in ")), qPrintable(cli.out));
+        for (int tenth = 1; tenth <= 10; ++tenth)
+            QCOMPARE(lines[tenth - 1], QStringLiteral("Com1: %1 %").arg(tenth * 10));
+        QVERIFY(!cli.out.contains(u'\x1b'));
+    }
+
+    void liveLinesOnATerminal() {
+        // Paced as real lines, so that the lines are redrawn while the transfers run.
+        const auto one = device(config(), 1, {"--baud", "115200"});
+        const auto two = device(config(), 2, {"--baud", "115200"});
+        PtyPair terminal;
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config());
+        cli.setProcessEnvironment(env);
+        const int terminalFd = terminal.terminalFd();
+        cli.setChildProcessModifier([terminalFd] { ::dup2(terminalFd, STDOUT_FILENO); });
+        cli.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora-cli")),
+                  {"--port", "Com1", "--port", "Com2", image(patternBytes(30000))});
+        QByteArray shown;
+        QVERIFY(waitUntil(
+            [&] {
+                shown += terminal.readAvailable();
+                return cli.state() == QProcess::NotRunning;
+            },
+            60000));
+        shown += terminal.readAvailable();
+        QCOMPARE(cli.exitCode(), 0);
+        // Both lines, redrawn in place: up to the first line, each line cleared and written anew.
+        QVERIFY2(shown.contains("\x1b[2A"), shown.constData());
+        const QString text = QString::fromLocal8Bit(shown);
+        for (const char* port : {"Com1", "Com2"})
+            QVERIFY2(
+                text.contains(QStringLiteral("\x1b[2K%1  [####################] 100 %  ok: 30.0 KB in ").arg(port)),
+                qPrintable(text.right(400)));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Com1  \\[#*\\.+\\] +\\d+ %  [\\d.]+ [KM]?B/s"))),
+                 qPrintable(text.right(400)));
+    }
+
+    // What the device prints: to a file per port with a time stamp per line, and with -v to stderr after the
+    // port's name, never among the results on stdout.
+    void deviceTextToTheLogAndToStderr() {
+        const auto sim = device(config(), 1, {});
+        const QString logs = work->filePath("logs");
+        Cli cli(config(), {"--json", "-v", "--log-dir", logs, "--port", "Com1", image(patternBytes(3000))});
+        QCOMPARE(cli.finish(), 0);
+        QFile log(logs + "/Com1.log");
+        QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.contains(
+            QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT[\\d:.]+ Upgrade mode ready\\.$"))));
+        for (const QString& line : lines)
+            QVERIFY2(line.contains(
+                         QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3} "))),
+                     qPrintable(line));
+        QVERIFY2(cli.err.contains(QStringLiteral("\nCom1| Upgrade mode ready.\n")), qPrintable(cli.err));
+        QCOMPARE(cli.results().value("Com1").value("result").toString(), QStringLiteral("ok"));
+        QCOMPARE(cli.out.count(u'\n'), 1);
     }
 
     void interruptCancelsOnTheLine() {

@@ -16,6 +16,7 @@ public:
     bool isValid() const { return master >= 0; }
     QString devicePath() const { return path; }
     int masterFd() const { return master; }
+    int terminalFd() const { return slave; }
 
     void write(const QByteArray& bytes);
     QByteArray readAvailable();

@@ -36,10 +36,10 @@ public:
     // Wakes once at atNs, or at once when that has passed; replaces the wake-up set before.
     void wakeAt(qint64 atNs) {
         const qint64 at = std::max<qint64>(atNs, 1); // a time of 0 would disarm the timer
-        itimerspec spec{};
-        spec.it_value.tv_sec = time_t(at / 1000000000);
-        spec.it_value.tv_nsec = long(at % 1000000000);
-        ::timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+        itimerspec when{};
+        when.it_value.tv_sec = time_t(at / 1000000000);
+        when.it_value.tv_nsec = long(at % 1000000000);
+        ::timerfd_settime(fd, TFD_TIMER_ABSTIME, &when, nullptr);
         due = atNs;
     }
     // When it wakes next, or -1 when no wake-up is set.
