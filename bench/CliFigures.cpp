@@ -1,6 +1,7 @@
 #include "CliFigures.h"
 
 #include "BenchSupport.h"
+#include "support/CliProcess.h"
 #include "support/DevsimProcess.h"
 #include "support/WaitUntil.h"
 
@@ -20,60 +21,27 @@ constexpr int kPorts = 8;
 constexpr int kLoopDevices = 200;
 
 // velmora-cli under bash, which reports the CPU time of its only child when it ends; the child's pid comes
-// first on stderr, so that its memory and open files can be read while it runs.
-struct CliProcess {
-    QProcess process;
-    QString out;
-    QString err;
+// first on stderr, so that its memory can be read while it runs.
+struct MeasuredCli : CliProcess {
     qint64 pid = 0;
     qint64 peakKiB = 0;
     QElapsedTimer wall;
 
-    CliProcess(const QString& configDir, const QStringList& arguments) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir);
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral("bash"),
-                      QStringList{"-c", "\"$0\" \"$@\" & echo \"pid $!\" >&2; wait $!; code=$?; times >&2; exit $code",
-                                  QStringLiteral(VELMORA_CLI_PATH)} +
-                          arguments);
+    MeasuredCli(const QString& configDir, const QStringList& arguments)
+        : CliProcess(configDir, QStringLiteral("bash"),
+                     QStringList{"-c", "\"$0\" \"$@\" & echo \"pid $!\" >&2; wait $!; code=$?; times >&2; exit $code",
+                                 QStringLiteral(VELMORA_CLI_PATH)} +
+                         arguments) {
         wall.start();
-    }
-    ~CliProcess() {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    void collect() {
-        out += QString::fromLocal8Bit(process.readAllStandardOutput());
-        err += QString::fromLocal8Bit(process.readAllStandardError());
-        if (!pid) {
-            const auto m = QRegularExpression(QStringLiteral("pid (\\d+)")).match(err);
-            if (m.hasMatch())
-                pid = m.captured(1).toLongLong();
-        }
-        if (const auto peak = processPeakKiB(pid))
-            peakKiB = std::max(peakKiB, *peak);
-    }
-    bool waitForOutput(const QString& text, int timeoutMs) {
-        return waitUntil(
-            [&] {
-                collect();
-                return out.contains(text);
-            },
-            timeoutMs);
-    }
-    // Waits for the end; false when it did not end or ended other than with exit code 0.
-    bool finish(int timeoutMs) {
-        const bool ended = waitUntil(
-            [&] {
-                collect();
-                return process.state() == QProcess::NotRunning;
-            },
-            timeoutMs);
-        collect();
-        return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        whileWaiting = [this] {
+            if (!pid) {
+                const auto m = QRegularExpression(QStringLiteral("pid (\\d+)")).match(err);
+                if (m.hasMatch())
+                    pid = m.captured(1).toLongLong();
+            }
+            if (const auto peak = processPeakKiB(pid))
+                peakKiB = std::max(peakKiB, *peak);
+        };
     }
     // User and system CPU of velmora-cli, from bash's report; -1 when it is not there.
     double cpuSeconds() const {
@@ -83,7 +51,8 @@ struct CliProcess {
         return m.captured(1).toDouble() * 60 + m.captured(2).toDouble() + m.captured(3).toDouble() * 60 +
                m.captured(4).toDouble();
     }
-    int results(const QString& result) const {
+    // Devices that ended with this result, over every JSON line (a port's later devices included).
+    int devices(const QString& result) const {
         int n = 0;
         for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts))
             n += QJsonDocument::fromJson(line.toUtf8()).object().value("result").toString() == result;
@@ -115,11 +84,11 @@ void eightAtOnce(int runs) {
                 return;
             }
         }
-        CliProcess cli(config.path(),
-                       QStringList{"--json", "--ready-text", "Press 1"} + portsArguments(kPorts) + QStringList{file});
-        const bool passed = cli.finish(600000);
+        MeasuredCli cli(config.path(),
+                        QStringList{"--json", "--ready-text", "Press 1"} + portsArguments(kPorts) + QStringList{file});
+        const bool passed = cli.finish(600000) == 0;
         const double seconds = double(cli.wall.elapsed()) / 1000.0;
-        if (!passed || cli.results("ok") != kPorts) {
+        if (!passed || cli.devices("ok") != kPorts) {
             cannotMeasure(figure, QStringLiteral("not every device passed: ") + cli.out + cli.err);
             return;
         }
@@ -162,8 +131,8 @@ void unpacedBesideSb(int runs) {
     for (int run = 0; run < runs; ++run) {
         QTemporaryDir config;
         DevsimProcess device(devsimPath, devsimArgs(0, 0), config.path(), 1);
-        CliProcess cli(config.path(), {"--json", "--ready-text", "Press 1", "--port", "Com1", file});
-        const bool passed = cli.finish(600000);
+        MeasuredCli cli(config.path(), {"--json", "--ready-text", "Press 1", "--port", "Com1", file});
+        const bool passed = cli.finish(600000) == 0;
         const qint64 ms = device.waitForTransfer(10000);
         const Run sb = upgradeWithSb(file, 0, 0);
         if (!passed || ms <= 0 || !sb.failure.isEmpty()) {
@@ -195,8 +164,8 @@ void twoHundredInARow() {
     QTemporaryDir config;
     // The port by its link, which goes with the device, as a /dev/serial/by-id name does.
     const QString port = QDir(config.path()).filePath(QStringLiteral("velmora/com1"));
-    CliProcess cli(config.path(), {"--json", "--ready-text", "Press 1", "--loop", "--count",
-                                   QString::number(kLoopDevices), "--port", port, file});
+    MeasuredCli cli(config.path(), {"--json", "--ready-text", "Press 1", "--loop", "--count",
+                                    QString::number(kLoopDevices), "--port", port, file});
     qint64 firstKiB = 0, lastKiB = 0;
     int firstFiles = 0, lastFiles = 0;
     for (int k = 1; k <= kLoopDevices; ++k) {
@@ -224,12 +193,12 @@ void twoHundredInARow() {
             return;
         }
     }
-    if (!cli.finish(30000)) {
+    if (cli.finish(30000) != 0) {
         cannotMeasure(figure, QStringLiteral("velmora-cli did not end with 0: ") + cli.err.right(500));
         return;
     }
-    const int passed = cli.results("ok");
-    const int failed = cli.results("failed");
+    const int passed = cli.devices("ok");
+    const int failed = cli.devices("failed");
     say(QStringLiteral("%1: %2 passed, %3 failed; resident memory %4 MiB at the first device, %5 MiB at the last; "
                        "open files %6 at the first, %7 at the last")
             .arg(figure)

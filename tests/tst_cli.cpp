@@ -3,6 +3,7 @@
 
 #include "cli/CliOptions.h"
 #include "support/BlockLayout.h"
+#include "support/CliProcess.h"
 #include "support/DevsimProcess.h"
 #include "support/PtyPair.h"
 #include "support/WaitUntil.h"
@@ -35,56 +36,11 @@ QString summary(DevsimProcess& d) {
     return d.waitForPrinted(QStringLiteral("\ntransfer [^\n]*"), 10000).mid(10);
 }
 
-struct Cli {
-    QProcess process;
-    QString out;
-    QString err;
-
-    Cli(const QString& configDir, const QStringList& arguments) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir);
-        process.setProcessEnvironment(env);
-        process.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora-cli")),
-                      arguments);
-    }
-    ~Cli() {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    void collect() {
-        out += QString::fromLocal8Bit(process.readAllStandardOutput());
-        err += QString::fromLocal8Bit(process.readAllStandardError());
-    }
-    bool waitForOutput(const QString& text, int timeoutMs = 30000) {
-        return waitUntil(
-            [&] {
-                collect();
-                return out.contains(text);
-            },
-            timeoutMs);
-    }
-    // Waits for the end; the exit code, or -1 when it did not end.
-    int finish(int timeoutMs = 60000) {
-        const bool ended = waitUntil(
-            [&] {
-                collect();
-                return process.state() == QProcess::NotRunning;
-            },
-            timeoutMs);
-        collect();
-        return ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-    // The JSON results, by port.
-    QMap<QString, QJsonObject> results() const {
-        QMap<QString, QJsonObject> byPort;
-        for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
-            const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
-            byPort.insert(o.value("port").toString(), o);
-        }
-        return byPort;
-    }
+// velmora-cli, built beside the tests.
+struct Cli : CliProcess {
+    Cli(const QString& configDir, const QStringList& arguments)
+        : CliProcess(configDir, QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora-cli")),
+                     arguments) {}
 };
 
 QByteArray sha256(const QByteArray& data) {
