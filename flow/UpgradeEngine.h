@@ -27,8 +27,9 @@ public:
 
     // Connect, to any device at any speed: the command line names devices the port list does not have.
     bool connectTo(const ComPortTarget& target, qint32 baudRate);
-    // See UpgradeLogic; the cancel goes to the line at once.
+    // For a device that waits in its receiver already: no "1" is sent.
     void awaitReceiver() { run.awaitReceiver(); }
+    // Ends a running transfer for the tool's own reason; the cancel goes to the line at once.
     void giveUp(const QString& reason);
 
 private:
