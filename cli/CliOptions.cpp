@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -53,8 +54,8 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         "send the file. All ports run at once.\n"
         "\n"
         "Exit codes: 0 every port succeeded; 1 a port failed; 2 nothing was attempted (bad usage, a port name\n"
-        "not understood, a file that cannot be sent); 130 interrupted (Ctrl-C or SIGTERM), after cancelling\n"
-        "every running transfer on its line."));
+        "not understood, a file that cannot be sent); 130 interrupted (Ctrl-C or SIGTERM) and 129 hung up\n"
+        "(SIGHUP), after cancelling every running transfer on its line."));
     const QCommandLineOption help = parser.addHelpOption();
     // Not Qt's -v, --version: -v is --verbose, as in most serial tools.
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Displays version information."));
@@ -72,19 +73,44 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         {"answer-timeout", "Seconds to wait for the answer to the upgrade request (default 10).", "S"},
         {"start-timeout", "Seconds to wait for the device's receiver to ask for the file (default 60).", "S"},
         {"silence-timeout",
-         "Seconds without a byte from the device during the transfer before the tool cancels it (default 30).", "S"},
+         "Seconds without progress during the transfer (no block, EOT or end acknowledged, whatever else the "
+         "device prints) before the tool cancels it (default 30).",
+         "S"},
+        {"max-resends",
+         "Cancel a device that has asked for the same packet again N times in a row (default 10, 1 to 1000).", "N"},
         {"answer-delay",
          "Send each packet at least MS milliseconds after the device's answer that asks for it (default 0), for "
          "devices that write flash after they acknowledge a block.",
          "MS"},
         {"no-request", "Send neither \"upgrade\" nor \"1\": the device waits in its receiver already."},
+        {"pass-text",
+         "After the transfer, the device has taken the image when it prints TEXT. May be given several times.", "TEXT"},
+        {"fail-text",
+         "After the transfer, the device has not taken the image when it prints TEXT (the line is the reason). May "
+         "be given several times. With only --fail-text, a device that prints none of them in time has passed.",
+         "TEXT"},
+        {"verdict-timeout",
+         "Seconds to wait for --pass-text or --fail-text after the transfer (default 30); no verdict in time "
+         "fails the device.",
+         "S"},
+        {"id-pattern",
+         "A regular expression whose first capture group, in what the device prints before the transfer, is its "
+         "identity (serial number): in each result, in the log, and never upgraded twice in a row on a port.",
+         "REGEX"},
         {"json", "Print one JSON object per line for each device as it ends, instead of the progress lines."},
+        {"results", "Append each device's result to FILE as a JSON line as soon as it ends, whatever is printed.",
+         "FILE"},
         {"log-dir", "Write what each device prints to a file per port in DIR, with a time stamp per line.", "DIR"},
         {{"v", "verbose"}, "Copy what the devices print to stderr, each line after its port's name."},
-        {"loop", "Production loop: after each result start again on the same port with the next device, once the port "
-                 "has gone and come back (a USB device unplugged and the next plugged in) or the device prints again "
-                 "after a quiet line of at least 2 s. Ends on Ctrl-C or after --count devices."},
+        {"loop", "Production loop: after each result start again on the same port with the next device (see "
+                 "--next-device). Ends on Ctrl-C or after --count devices."},
+        {"next-device",
+         "With --loop, how the next device shows that it is there: replug (default: the port goes and comes back, "
+         "a USB device unplugged and the next plugged in), output (the line has been quiet for 2 s, then the "
+         "device prints: the next device powered up on a fixed adapter), or enter (the operator presses Enter).",
+         "HOW"},
         {"count", "With --loop: end after N devices in all ports together.", "N"},
+        {"list-ports", "List the serial ports (with --json, one object per line) and exit."},
     });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The firmware image to send."));
 
@@ -105,17 +131,30 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         return {std::nullopt, QStringLiteral("velmora-cli %1\n").arg(QStringLiteral(VELMORA_VERSION)), kExitAllPassed};
 
     CliOptions options;
+    options.json = parser.isSet(QStringLiteral("json"));
+    if (parser.isSet(QStringLiteral("list-ports"))) {
+        options.listPorts = true;
+        return {options, {}, kExitAllPassed};
+    }
     try {
         options.ports = parser.values(QStringLiteral("port"));
         if (options.ports.isEmpty())
             throw Problem{QStringLiteral("name at least one device with --port")};
+        QStringList devices;
         for (const QString& port : options.ports) {
-            if (!portTarget(port))
+            const std::optional<ComPortTarget> target = portTarget(port);
+            if (!target)
                 throw Problem{QStringLiteral("port name '%1' not understood: use Com1..Com8 or the device's name "
                                              "on this system")
                                   .arg(port)};
             if (options.ports.count(port) > 1)
                 throw Problem{QStringLiteral("port '%1' is given twice").arg(port)};
+            // Two names of one device (Com2 and the path it links to) would have two runs write into one line.
+            const QString device = sameDeviceKey(*target);
+            if (const qsizetype earlier = devices.indexOf(device); earlier >= 0)
+                throw Problem{QStringLiteral("ports '%1' and '%2' are the same device (%3)")
+                                  .arg(options.ports.at(earlier), port, target->devicePath)};
+            devices << device;
         }
         const QStringList files = parser.positionalArguments();
         if (files.size() != 1)
@@ -130,18 +169,54 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         options.answerTimeoutMs = milliseconds(parser, QStringLiteral("answer-timeout"), options.answerTimeoutMs);
         options.startTimeoutMs = milliseconds(parser, QStringLiteral("start-timeout"), options.startTimeoutMs);
         options.silenceTimeoutMs = milliseconds(parser, QStringLiteral("silence-timeout"), options.silenceTimeoutMs);
+        options.maxResends = wholeNumber(parser, QStringLiteral("max-resends"), 1, 1000, options.maxResends);
         options.answerDelayMs = wholeNumber(parser, QStringLiteral("answer-delay"), 0, 10000, 0);
         options.noRequest = parser.isSet(QStringLiteral("no-request"));
         if (options.noRequest && parser.isSet(QStringLiteral("ready-text")))
             throw Problem{QStringLiteral("--ready-text waits for the answer to a request that --no-request does "
                                          "not send")};
-        options.json = parser.isSet(QStringLiteral("json"));
+        options.passTexts = parser.values(QStringLiteral("pass-text"));
+        options.failTexts = parser.values(QStringLiteral("fail-text"));
+        for (const QString& name : {QStringLiteral("pass-text"), QStringLiteral("fail-text")})
+            if (parser.values(name).contains(QString()))
+                throw Problem{QStringLiteral("--%1 takes a text to look for").arg(name)};
+        options.verdictTimeoutMs = milliseconds(parser, QStringLiteral("verdict-timeout"), options.verdictTimeoutMs);
+        if (parser.isSet(QStringLiteral("verdict-timeout")) && !options.waitsForVerdict())
+            throw Problem{QStringLiteral("--verdict-timeout waits for --pass-text or --fail-text: give one")};
+        if (parser.isSet(QStringLiteral("id-pattern"))) {
+            options.idPattern = parser.value(QStringLiteral("id-pattern"));
+            const QRegularExpression re(options.idPattern);
+            if (!re.isValid())
+                throw Problem{QStringLiteral("--id-pattern '%1' is no regular expression: %2")
+                                  .arg(options.idPattern, re.errorString())};
+            if (re.captureCount() < 1)
+                throw Problem{QStringLiteral("--id-pattern '%1' needs a capture group around the identity, as in "
+                                             "'Serial: (\\S+)'")
+                                  .arg(options.idPattern)};
+        }
+        options.resultsFile = parser.value(QStringLiteral("results"));
+        if (parser.isSet(QStringLiteral("results")) && options.resultsFile.isEmpty())
+            throw Problem{QStringLiteral("--results takes a file to append to")};
         options.logDir = parser.value(QStringLiteral("log-dir"));
         options.verbose = parser.isSet(QStringLiteral("verbose"));
         options.loop = parser.isSet(QStringLiteral("loop"));
         options.count = wholeNumber(parser, QStringLiteral("count"), 1, 1000000000, 0);
         if (options.count > 0 && !options.loop)
             throw Problem{QStringLiteral("--count ends a production loop: use it with --loop")};
+        if (parser.isSet(QStringLiteral("next-device"))) {
+            if (!options.loop)
+                throw Problem{
+                    QStringLiteral("--next-device tells a production loop when to go on: use it with --loop")};
+            const QString how = parser.value(QStringLiteral("next-device"));
+            if (how == QStringLiteral("replug"))
+                options.nextDevice = NextDevice::Replug;
+            else if (how == QStringLiteral("output"))
+                options.nextDevice = NextDevice::Output;
+            else if (how == QStringLiteral("enter"))
+                options.nextDevice = NextDevice::Enter;
+            else
+                throw Problem{QStringLiteral("--next-device is replug, output or enter, not '%1'").arg(how)};
+        }
     } catch (const Problem& problem) {
         return usageError(problem.text);
     }

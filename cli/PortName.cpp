@@ -1,5 +1,6 @@
 #include "cli/PortName.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 std::optional<ComPortTarget> portTarget(const QString& name) {
@@ -18,4 +19,34 @@ std::optional<ComPortTarget> portTarget(const QString& name) {
         return ComPortTarget{name, {}};
 #endif
     return std::nullopt;
+}
+
+QString sameDeviceKey(const ComPortTarget& target) {
+#ifdef Q_OS_WIN
+    return target.devicePath.toUpper();
+#else
+    const QString canonical = QFileInfo(target.devicePath).canonicalFilePath();
+    return canonical.isEmpty() ? target.devicePath : canonical;
+#endif
+}
+
+std::optional<int> comNumberOf(const ComPortTarget& target) {
+    const QString device = sameDeviceKey(target);
+    for (int n = 1; n <= 8; ++n)
+        if (sameDeviceKey(comPortTarget(n)) == device)
+            return n;
+    return std::nullopt;
+}
+
+QString shortPortName(const QString& name, int width) {
+    if (name.size() <= width)
+        return name;
+    if (const std::optional<ComPortTarget> target = portTarget(name))
+        if (const std::optional<int> n = comNumberOf(*target))
+            return QStringLiteral("Com%1").arg(*n);
+    const QString last = name.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+    if (!last.isEmpty() && last.size() <= width)
+        return last;
+    // The end of a device's name is what tells it from its neighbours ("...-if00-port0", "usb-0:2:1.0-port0").
+    return QStringLiteral("…") + (last.isEmpty() ? name : last).right(width - 1);
 }

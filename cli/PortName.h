@@ -9,3 +9,14 @@
 // mapping may change while the tool runs, as when an adapter is plugged in), or a device named as the system
 // names it (/dev/ttyUSB0, /dev/serial/by-id/..., COM12). Nothing for a name the tool does not understand.
 std::optional<ComPortTarget> portTarget(const QString& name);
+
+// What tells two names of one device apart from two devices: the device a link leads to, or on Windows the
+// port's name in one case.
+QString sameDeviceKey(const ComPortTarget& target);
+
+// The ComN (1..8) that leads to the same device as this one, if any.
+std::optional<int> comNumberOf(const ComPortTarget& target);
+
+// A port's name in at most width characters, for a line that must fit: the name itself when short enough,
+// else the ComN that leads to it, else the name's last part, else the end of that part after an ellipsis.
+QString shortPortName(const QString& name, int width);

@@ -3,46 +3,44 @@
 #include "cli/PortName.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QRegularExpression>
 
 namespace {
 
-constexpr int kAnswerQuietMs = 500;      // the device has said what it says to the request
+constexpr int kAnswerQuietMs = 500;      // the device has said what it says to the request, or its greeting
 constexpr int kNextDeviceQuietMs = 2000; // a line quiet this long, then output: another device has powered up
 constexpr int kReopenIntervalMs = 250;   // looking for a port that has gone
-
-// A file name for the port's log: "Com1.log", "dev_ttyUSB0.log".
-QString logFileName(const QString& port) {
-    QString base = port;
-    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]+")), QStringLiteral("_"));
-    while (base.startsWith(u'_') || base.startsWith(u'.'))
-        base.remove(0, 1);
-    return (base.isEmpty() ? QStringLiteral("port") : base) + QStringLiteral(".log");
-}
+constexpr int kLineEndWaitMs = 500;      // a verdict's line, once its text has come, gets this long to end
 
 } // namespace
 
-PortRun::PortRun(const QString& portName, const UpgradeImage& image, const CliOptions& options, QObject* parent)
+PortRun::PortRun(const QString& portName, const UpgradeImage& image, const CliOptions& options,
+                 const QString& logFilePath, QObject* parent)
     : QObject(parent), name(portName), image(image), options(options),
-      upgrade({*this, *this, *this, *this, *this, *this}) {
+      upgrade({*this, *this, *this, *this, *this, *this}), idPattern(options.idPattern),
+      verdict(options.passTexts, options.failTexts) {
     clock.start();
     upgrade.txTicks().setAnswerDelayMs(options.answerDelayMs);
-    for (QTimer* timer : {&phaseTimer, &quietTimer, &silenceTimer})
+    // Every device gets the image as it was checked, and a device that asks for one packet again and again
+    // is given up instead of kept busy forever.
+    upgrade.sender().TxYmodem_UseImage(image.content);
+    upgrade.sender().TxRepeatLimit = options.maxResends;
+    for (QTimer* timer : {&phaseTimer, &quietTimer, &silenceTimer}) {
         timer->setSingleShot(true);
-    quietTimer.setInterval(kAnswerQuietMs);
+        // A time-out must never come before its time; coarse timers may fire 5 % early.
+        timer->setTimerType(Qt::PreciseTimer);
+    }
     silenceTimer.setInterval(options.silenceTimeoutMs);
     reopenTimer.setInterval(kReopenIntervalMs);
     connect(&phaseTimer, &QTimer::timeout, this, &PortRun::onPhaseTimeout);
     connect(&quietTimer, &QTimer::timeout, this, &PortRun::onQuiet);
     connect(&silenceTimer, &QTimer::timeout, this, [this] {
-        upgrade.giveUp(QStringLiteral("Cancelled: no answer from the device for %1.")
+        upgrade.giveUp(QStringLiteral("Cancelled: the device acknowledged nothing for %1.")
                            .arg(TransferFigures::silence(silenceTimer.interval())));
     });
     connect(&reopenTimer, &QTimer::timeout, this, &PortRun::tryReopen);
 
-    if (!options.logDir.isEmpty()) {
-        logFile.emplace(QDir(options.logDir).filePath(logFileName(name)));
+    if (!logFilePath.isEmpty()) {
+        logFile.emplace(logFilePath);
         if (!logFile->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
             qWarning("velmora-cli: cannot write the log %s: %s", qPrintable(logFile->fileName()),
                      qPrintable(logFile->errorString()));
@@ -61,9 +59,21 @@ QString PortRun::stateText() const {
         return QStringLiteral("waiting for the receiver");
     case Phase::Sending:
         return QStringLiteral("sending");
+    case Phase::Verifying:
+        return QStringLiteral("waiting for the verdict");
     case Phase::WaitingForDevice:
-        return upgrade.comm().PortOpen() ? QStringLiteral("waiting for the next device")
-                                         : QStringLiteral("waiting for the port");
+        switch (waiting) {
+        case Waiting::PortToGo:
+            return QStringLiteral("unplug for the next device");
+        case Waiting::PortToComeBack:
+            return QStringLiteral("waiting for the port");
+        case Waiting::QuietLine:
+        case Waiting::Greeting:
+            return QStringLiteral("waiting for the next device");
+        case Waiting::Enter:
+            return QStringLiteral("press Enter for the next device");
+        }
+        break;
     case Phase::Stopped:
         return QStringLiteral("stopped");
     }
@@ -89,8 +99,12 @@ void PortRun::startDevice() {
     transferStartedMs = -1;
     sent = 0;
     warning.clear();
+    answerText.clear();
+    verdict.reset();
+    verdictLine.clear();
     endPending = false;
     band.reset();
+    writeLogNote(QStringLiteral("device %1 started").arg(deviceCount));
     if (!upgrade.comm().PortOpen() && !openPort()) {
         endDevice(false, QStringLiteral("cannot open the port: ") + warning);
         return;
@@ -102,6 +116,7 @@ void PortRun::startDevice() {
         return;
     }
     upgrade.flow().CmdStart_Click(); // "upgrade" and a carriage return
+    lastLineActivityMs = nowMs();
     if (upgrade.status().Get_Status() != ST_REQUESTED) {
         endDevice(false, warning);
         return;
@@ -116,7 +131,6 @@ void PortRun::enter(Phase phase) {
     silenceTimer.stop();
     switch (phase) {
     case Phase::Requesting:
-        answerText.clear();
         phaseTimer.start(options.answerTimeoutMs);
         break;
     case Phase::Starting:
@@ -125,6 +139,9 @@ void PortRun::enter(Phase phase) {
     case Phase::Sending:
         silenceTimer.start();
         break;
+    case Phase::Verifying:
+        phaseTimer.start(options.verdictTimeoutMs);
+        break;
     default:
         break;
     }
@@ -132,7 +149,11 @@ void PortRun::enter(Phase phase) {
 }
 
 void PortRun::answered() {
+    // The answer is complete: the last chance to see who this device is before it is upgraded.
+    if (sameDeviceFound(true))
+        return;
     upgrade.flow().Cmd_Click_Click(0); // "1"
+    lastLineActivityMs = nowMs();
     if (upgrade.status().Get_Status() != ST_WAITRECEIVER) {
         endDevice(false, warning);
         return;
@@ -142,22 +163,45 @@ void PortRun::answered() {
 
 void PortRun::onPhaseTimeout() {
     const QString waited = TransferFigures::silence(phaseTimer.interval());
-    if (currentPhase == Phase::Requesting) {
+    switch (currentPhase) {
+    case Phase::Requesting:
         endDevice(false,
                   options.readyText.isEmpty()
                       ? QStringLiteral("no answer to the upgrade request within %1").arg(waited)
                       : QStringLiteral("the device did not print \"%1\" within %2").arg(options.readyText, waited));
-    } else if (currentPhase == Phase::Starting) {
+        break;
+    case Phase::Starting:
         endDevice(false, QStringLiteral("the device's receiver did not ask for the file within %1").arg(waited));
+        break;
+    case Phase::Verifying:
+        if (const std::optional<DeviceVerdict::Decision> decision = verdict.takeUnfinishedLine())
+            decideVerdict(decision);
+        else if (verdict.passesWithoutVerdict())
+            endDevice(true, {});
+        else
+            endDevice(false, QStringLiteral("no verdict from the device within %1").arg(waited));
+        break;
+    default:
+        break;
     }
 }
 
 void PortRun::onQuiet() {
-    if (currentPhase == Phase::Requesting && options.readyText.isEmpty()) {
-        answered();
-    } else if (currentPhase == Phase::WaitingForDevice && nextDeviceComing) {
-        nextDeviceComing = false;
-        emit nextDeviceThere();
+    switch (currentPhase) {
+    case Phase::Requesting:
+        if (options.readyText.isEmpty())
+            answered();
+        break;
+    case Phase::Verifying:
+        if (const std::optional<DeviceVerdict::Decision> decision = verdict.takeUnfinishedLine())
+            decideVerdict(decision);
+        break;
+    case Phase::WaitingForDevice:
+        if (waiting == Waiting::Greeting)
+            deviceIsThere();
+        break;
+    default:
+        break;
     }
 }
 
@@ -167,8 +211,8 @@ void PortRun::warn(const QString& text, const QString& detail) {
 
 void PortRun::appendText(const QString& text) {
     const qint64 now = nowMs();
-    const qint64 quietBefore = now - lastDeviceByteMs;
-    lastDeviceByteMs = now;
+    const qint64 quietBefore = now - lastLineActivityMs;
+    lastLineActivityMs = now;
 
     const QString shown = readable.next(text);
     writeLog(shown);
@@ -180,19 +224,83 @@ void PortRun::appendText(const QString& text) {
             emit devicePrinted(lines);
     }
 
-    if (currentPhase == Phase::Requesting) {
+    switch (currentPhase) {
+    case Phase::Requesting:
         answerText += shown;
+        deviceText += shown;
+        if (sameDeviceFound(false))
+            return;
         if (options.readyText.isEmpty())
-            quietTimer.start();
+            quietTimer.start(kAnswerQuietMs);
         else if (answerText.contains(options.readyText))
             answered();
-    } else if (currentPhase == Phase::WaitingForDevice && upgrade.comm().PortOpen()) {
-        // Output after a quiet line is the next device powering up; it is there once its greeting is over.
-        if (quietBefore >= kNextDeviceQuietMs)
-            nextDeviceComing = true;
-        if (nextDeviceComing)
-            quietTimer.start();
+        break;
+    case Phase::Verifying:
+        if (const std::optional<DeviceVerdict::Decision> decision = verdict.add(shown))
+            decideVerdict(decision);
+        else if (verdict.unfinishedLineDecides())
+            quietTimer.start(kLineEndWaitMs);
+        break;
+    case Phase::WaitingForDevice:
+        if (options.nextDevice != NextDevice::Output || !upgrade.comm().PortOpen())
+            break;
+        // Output after a quiet line is the next device powering up. What comes sooner after the tool's own
+        // words ("2", a cancel) or the last device's output is still that device talking.
+        if (waiting == Waiting::QuietLine && quietBefore >= kNextDeviceQuietMs) {
+            waiting = Waiting::Greeting;
+            deviceText.clear();
+            emit changed();
+        }
+        if (waiting == Waiting::Greeting) {
+            deviceText += shown;
+            if (!sameDeviceFound(false))
+                quietTimer.start(kAnswerQuietMs); // there once its greeting is over
+        }
+        break;
+    default:
+        break;
     }
+}
+
+bool PortRun::sameDeviceFound(bool lineComplete) {
+    if (options.idPattern.isEmpty() || !currentId.isEmpty())
+        return false;
+    // Whole lines only, unless the device has said all it will: an identity still arriving is not cut short.
+    const QString text = lineComplete ? deviceText : deviceText.left(deviceText.lastIndexOf(u'\n') + 1);
+    const QRegularExpressionMatch match = idPattern.match(text);
+    if (!match.hasMatch() || match.captured(1).isEmpty())
+        return false;
+    currentId = match.captured(1);
+    writeLogNote(QStringLiteral("device identity: %1").arg(currentId));
+    emit changed();
+    if (currentId != lastPassedId)
+        return false;
+    // The device upgraded last on this port: rebooted, or put back. It is left as it was and not counted.
+    writeLogNote(QStringLiteral("same device again: %1; not upgraded again").arg(currentId));
+    if (currentPhase != Phase::WaitingForDevice) {
+        leaveDevice();
+        --deviceCount;
+    }
+    emit sameDeviceAgain(currentId);
+    waitForNextDevice();
+    return true;
+}
+
+void PortRun::decideVerdict(const std::optional<DeviceVerdict::Decision>& decision) {
+    verdictLine = decision->line;
+    endDevice(decision->ok, decision->ok ? QString() : QStringLiteral("the device reported: ") + decision->line);
+}
+
+void PortRun::leaveDevice() {
+    if (!upgrade.comm().PortOpen())
+        return;
+    if (currentPhase == Phase::Requesting)
+        upgrade.flow().Cmd_Click_Click(1); // "2": leave upgrade mode
+    else if (currentPhase == Phase::Starting)
+        upgrade.cancelReceiver();
+    else
+        return;
+    lastLineActivityMs = nowMs();
 }
 
 void PortRun::writeLog(const QString& shownText) {
@@ -210,6 +318,13 @@ void PortRun::writeLog(const QString& shownText) {
     }
     logFile->write(stamped.toUtf8());
     logFile->flush();
+}
+
+void PortRun::writeLogNote(const QString& note) {
+    if (!logFile || !logFile->isOpen())
+        return;
+    // On a line of its own, told apart from what the device printed.
+    writeLog(QStringLiteral("%1[velmora-cli] %2\n").arg(logAtLineStart ? QString() : QStringLiteral("\n"), note));
 }
 
 void PortRun::Show_TxStart() {
@@ -230,6 +345,12 @@ void PortRun::Show_SizeTx(std::int32_t count) {
 
 void PortRun::Show_TxComplete() {
     band.complete(nowMs());
+    if (options.waitsForVerdict()) {
+        // Taken on the line is not yet flashed and checked: the device says whether it took the image. What it
+        // printed together with its last ACK comes to the log right after this.
+        enter(Phase::Verifying);
+        return;
+    }
     endAfterThisEvent(true, {});
 }
 
@@ -241,6 +362,11 @@ void PortRun::Show_TxFailed(const QString& reason) {
 void PortRun::Show_TxCancelled() {
     band.cancelledByDevice(nowMs());
     endAfterThisEvent(false, QStringLiteral("Cancelled by the device."));
+}
+
+void PortRun::transferProgressed() {
+    if (currentPhase == Phase::Sending)
+        silenceTimer.start();
 }
 
 void PortRun::endAfterThisEvent(bool ok, const QString& error) {
@@ -255,16 +381,23 @@ void PortRun::endAfterThisEvent(bool ok, const QString& error) {
 
 void PortRun::endDevice(bool ok, const QString& error) {
     endPending = false;
+    leaveDevice();
     enter(Phase::Idle);
     Result result;
     result.ok = ok;
     result.error = ok ? QString() : (error.isEmpty() ? QStringLiteral("failed") : error);
     result.device = deviceCount;
+    result.deviceId = currentId;
+    result.verdict = verdictLine;
     result.sentBytes = sent;
     result.runMs = nowMs() - deviceStartedMs;
     result.transferMs = transferStartedMs < 0 ? -1 : nowMs() - transferStartedMs;
     result.resends = upgrade.sender().resends;
+    if (ok && !currentId.isEmpty())
+        lastPassedId = currentId;
     ok ? ++passCount : ++failCount;
+    writeLogNote(ok ? QStringLiteral("device %1: ok").arg(deviceCount)
+                    : QStringLiteral("device %1 failed: %2").arg(deviceCount).arg(result.error));
     if (!partialLine.isEmpty()) {
         emit devicePrinted({partialLine});
         partialLine.clear();
@@ -272,12 +405,32 @@ void PortRun::endDevice(bool ok, const QString& error) {
     emit deviceEnded(result);
 }
 
-void PortRun::waitForNextDevice() {
-    // Back to the start, as Restart does: the port stays open for the next device.
-    upgrade.flow().CmdRestart_Click();
-    nextDeviceComing = false;
+void PortRun::waitForNextDevice(bool first) {
+    // Back to the start, as Restart is after a transfer: nothing is written, the port stays open.
+    upgrade.flow().Clear_ForRestart();
+    firstDevice = first;
+    enterPending = false;
+    currentId.clear();
+    deviceText.clear();
+    // The device's replies to what the tool wrote last are no sign of another device.
+    lastLineActivityMs = nowMs();
+    if (!upgrade.comm().PortOpen()) {
+        waiting = Waiting::PortToComeBack;
+    } else {
+        switch (options.nextDevice) {
+        case NextDevice::Replug:
+            waiting = Waiting::PortToGo;
+            break;
+        case NextDevice::Output:
+            waiting = Waiting::QuietLine;
+            break;
+        case NextDevice::Enter:
+            waiting = Waiting::Enter;
+            break;
+        }
+    }
     enter(Phase::WaitingForDevice);
-    if (!upgrade.comm().PortOpen())
+    if (waiting == Waiting::PortToComeBack)
         tryReopen();
 }
 
@@ -286,27 +439,61 @@ void PortRun::tryReopen() {
         reopenTimer.stop();
         return;
     }
-    if (!openPort()) {
+    if (!upgrade.comm().PortOpen() && !openPort()) {
         if (!reopenTimer.isActive())
             reopenTimer.start();
         return;
     }
-    // The port has come (back): a device is plugged in.
     reopenTimer.stop();
-    emit nextDeviceThere();
+    portIsBack();
+}
+
+void PortRun::portIsBack() {
+    lastLineActivityMs = nowMs();
+    // A port that has come back holds a device put in meanwhile: the next one, unless the operator says when.
+    if (options.nextDevice == NextDevice::Enter && !firstDevice) {
+        waiting = Waiting::Enter;
+        if (enterPending)
+            deviceIsThere();
+        else
+            emit changed();
+        return;
+    }
+    deviceIsThere();
+}
+
+void PortRun::deviceIsThere() {
+    quietTimer.stop();
+    reopenTimer.stop();
+    // After this event: the session may start the device at once, and starting it must not run inside the
+    // port's own events that brought the news.
+    QTimer::singleShot(0, this, [this] {
+        if (currentPhase == Phase::WaitingForDevice)
+            emit nextDeviceThere();
+    });
+}
+
+void PortRun::enterPressed() {
+    if (currentPhase != Phase::WaitingForDevice || options.nextDevice != NextDevice::Enter)
+        return;
+    if (waiting == Waiting::Enter)
+        deviceIsThere();
+    else if (waiting == Waiting::PortToComeBack)
+        enterPending = true;
 }
 
 void PortRun::portLost() {
     switch (currentPhase) {
     case Phase::Requesting:
     case Phase::Starting:
+    case Phase::Verifying:
         endDevice(false, (upgrade.comm().lostOnWrite() ? QStringLiteral("the port stopped taking bytes (%1)")
                                                        : QStringLiteral("the port went away (%1)"))
                              .arg(upgrade.comm().portName()));
         break;
     case Phase::WaitingForDevice:
         // The device is unplugged: the next one comes with the port.
-        nextDeviceComing = false;
+        waiting = Waiting::PortToComeBack;
         quietTimer.stop();
         reopenTimer.start();
         emit changed();
@@ -335,6 +522,9 @@ void PortRun::interrupt() {
     case Phase::Requesting:
     case Phase::Starting:
         endDevice(false, QStringLiteral("interrupted"));
+        break;
+    case Phase::Verifying:
+        endDevice(false, QStringLiteral("interrupted before the device's verdict"));
         break;
     default:
         if (!endPending)

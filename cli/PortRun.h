@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliOptions.h"
+#include "cli/DeviceVerdict.h"
 #include "cli/UpgradeImage.h"
 #include "flow/TransferFigures.h"
 #include "flow/UpgradeEngine.h"
@@ -9,13 +10,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
+#include <QRegularExpression>
 #include <QTimer>
 #include <optional>
 
 // One --port of velmora-cli. It drives the port's engine through the window's sequence (open the port,
 // "upgrade" and a carriage return, the device's answer, "1", the receiver's start signal, the transfer), adds
-// the time-outs that the sender itself never has, and in a production loop watches for the next device. It
-// is the engine's face: what the window shows in widgets, it keeps for the command line's lines.
+// the time-outs and limits that the sender itself never has, waits for the device's verdict when asked to, and
+// in a production loop watches for the next device. It is the engine's face: what the window shows in
+// widgets, it keeps for the command line's lines.
 class PortRun : public QObject,
                 private StatusControls,
                 private MainView,
@@ -25,19 +28,22 @@ class PortRun : public QObject,
                 private UpgradeEvents {
     Q_OBJECT
 public:
-    enum class Phase { Idle, Requesting, Starting, Sending, WaitingForDevice, Stopped };
+    enum class Phase { Idle, Requesting, Starting, Sending, Verifying, WaitingForDevice, Stopped };
 
     struct Result {
         bool ok = false;
         QString error;          // why it failed; empty when ok
         int device = 0;         // the device's number on this port, from 1
-        qint64 sentBytes = 0;   // of the file, in data blocks written
+        QString deviceId;       // as --id-pattern found it; empty when not found
+        QString verdict;        // the device's line that decided, with --pass-text or --fail-text
+        qint64 sentBytes = 0;   // of the image, in data blocks written
         qint64 runMs = 0;       // from the start of this device to its result
         qint64 transferMs = -1; // from block 0 to the end; -1 when block 0 was never sent
         int resends = 0;
     };
 
-    PortRun(const QString& portName, const UpgradeImage& image, const CliOptions& options, QObject* parent = nullptr);
+    PortRun(const QString& portName, const UpgradeImage& image, const CliOptions& options,
+            const QString& logFilePath = {}, QObject* parent = nullptr);
     ~PortRun() override;
 
     const QString& portName() const { return name; }
@@ -48,13 +54,18 @@ public:
     qint64 nowMs() const { return clock.elapsed(); }
     int passes() const { return passCount; }
     int failures() const { return failCount; }
+    const QString& deviceId() const { return currentId; }
+    bool waitsForEnter() const { return currentPhase == Phase::WaitingForDevice && waiting == Waiting::Enter; }
     UpgradeEngine& engine() { return upgrade; }
     const UpgradeEngine& engine() const { return upgrade; }
 
     // Starts the next device: opens the port unless it is open, and runs the sequence.
     void startDevice();
-    // Production loop: watches the port for the next device; nextDeviceThere() says when it is there.
-    void waitForNextDevice();
+    // Production loop: watches the port for the next device; nextDeviceThere() says when it is there. The first
+    // device of a port is there as soon as its port is.
+    void waitForNextDevice(bool first = false);
+    // The operator pressed Enter: the next device is in place.
+    void enterPressed();
     // No more devices on this port: closes it.
     void stop();
     // Ctrl-C: a running transfer is cancelled on its line; whatever else the port does ends at once.
@@ -66,9 +77,14 @@ signals:
     void devicePrinted(const QStringList& lines);
     void deviceEnded(const PortRun::Result& result);
     void nextDeviceThere();
+    // The device that came is the one upgraded last on this port: it was left alone, and the port waits on.
+    void sameDeviceAgain(const QString& id);
     void stopped();
 
 private:
+    // What a production loop is waiting for on this port.
+    enum class Waiting { PortToGo, PortToComeBack, QuietLine, Greeting, Enter };
+
     // StatusControls: the command line has no controls to enable.
     void setControlEnabled(CommandControl, bool) override {}
     void focusControl(CommandControl) override {}
@@ -93,7 +109,8 @@ private:
     void Show_TxCancelled() override;
     // UpgradeEvents
     void transferStarting() override { enter(Phase::Sending); }
-    void deviceAnswered() override { silenceTimer.start(); }
+    void deviceAnswered() override {}
+    void transferProgressed() override;
     void portLost() override;
 
     bool openPort();
@@ -102,32 +119,50 @@ private:
     void onPhaseTimeout();
     void onQuiet();
     void tryReopen();
+    void portIsBack();
+    void deviceIsThere();
+    // Looks for the device's identity in what it has printed; true when it is the device upgraded last here,
+    // which has then been left alone.
+    bool sameDeviceFound(bool lineComplete);
+    void decideVerdict(const std::optional<DeviceVerdict::Decision>& decision);
+    // Whatever the device was doing when this one ends before its transfer: out of upgrade mode ("2"), or
+    // its receiver cancelled (CAN). After a transfer nothing is written.
+    void leaveDevice();
     // The transfer has ended inside the sender: the result follows once its last bytes have gone to the line.
     void endAfterThisEvent(bool ok, const QString& error);
     void endDevice(bool ok, const QString& error);
     void writeLog(const QString& shownText);
+    void writeLogNote(const QString& note);
 
     QString name;
     const UpgradeImage& image;
     const CliOptions& options;
     UpgradeEngine upgrade;
     Phase currentPhase = Phase::Idle;
+    Waiting waiting = Waiting::PortToGo;
+    bool firstDevice = false;
+    bool enterPending = false; // Enter pressed while the port was gone
     QElapsedTimer clock;
     qint64 deviceStartedMs = 0;
     qint64 transferStartedMs = -1;
-    qint64 lastDeviceByteMs = 0;
+    qint64 lastLineActivityMs = 0; // the last byte either way on the line
     TransferFigures band;
     qint64 sent = 0;
     QString warning;
     QString answerText;
-    bool nextDeviceComing = false;
+    QString deviceText; // what this device has printed before its transfer, where its identity shows
+    QRegularExpression idPattern;
+    QString currentId;
+    QString lastPassedId; // the device upgraded last on this port
+    DeviceVerdict verdict;
+    QString verdictLine;
     bool endPending = false;
     int deviceCount = 0;
     int passCount = 0;
     int failCount = 0;
-    QTimer phaseTimer;   // the answer or start time-out
-    QTimer quietTimer;   // the device has been quiet for half a second
-    QTimer silenceTimer; // no byte from the device during the transfer
+    QTimer phaseTimer;   // the answer, start or verdict time-out
+    QTimer quietTimer;   // the device has been quiet for a moment
+    QTimer silenceTimer; // no progress during the transfer
     QTimer reopenTimer;  // production loop: the port has gone, look for it again
     ReadableDeviceText readable;
     QString partialLine;

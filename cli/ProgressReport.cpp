@@ -1,5 +1,6 @@
 #include "cli/ProgressReport.h"
 
+#include "cli/PortName.h"
 #include "cli/Terminal.h"
 
 #include <QJsonDocument>
@@ -9,12 +10,13 @@
 namespace {
 
 constexpr int kRedrawMs = 200;
-constexpr int kBarWidth = 20;
+constexpr int kLongestBar = 20;
+constexpr int kShortestBar = 5;
 
-void write(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+QString cut(const QString& text, int width) {
+    if (width <= 0)
+        return {};
+    return text.size() <= width ? text : text.left(width - 1) + QStringLiteral("…");
 }
 
 } // namespace
@@ -28,8 +30,15 @@ ProgressReport::ProgressReport(Style style, const UpgradeImage& image, QObject* 
 }
 
 void ProgressReport::watch(PortRun* run) {
-    watched.append({run, -1, {}});
-    namesWidth = std::max(namesWidth, int(run->portName().size()));
+    Watched w;
+    w.run = run;
+    w.shownName = shortPortName(run->portName(), kLongestLiveName);
+    // Two long names may end alike: show as much of their ends as tells them apart.
+    for (const Watched& other : std::as_const(watched))
+        if (other.shownName == w.shownName)
+            w.shownName = run->portName().right(kLongestLiveName);
+    watched.append(w);
+    namesWidth = std::max(namesWidth, int(w.shownName.size()));
     connect(run, &PortRun::changed, this, [this, run] { onChanged(run); });
 }
 
@@ -44,90 +53,124 @@ void ProgressReport::deviceStarted(PortRun* run) {
     Watched& w = find(run);
     w.lastTenth = 0;
     w.ended.clear();
+    w.endedDetails.clear();
+    w.promptedForEnter = false;
     if (style == Style::Plain)
-        print(QStringLiteral("%1: device %2 started: %3, %4 bytes\n")
-                  .arg(run->portName())
-                  .arg(run->passes() + run->failures() + 1)
-                  .arg(image.name)
-                  .arg(image.size));
+        print(stdout, QStringLiteral("%1: device %2 started: %3, %4 bytes\n")
+                          .arg(run->portName())
+                          .arg(run->passes() + run->failures() + 1)
+                          .arg(image.name)
+                          .arg(image.size));
 }
 
 void ProgressReport::onChanged(PortRun* run) {
+    Watched& w = find(run);
+    if (run->waitsForEnter() && !w.promptedForEnter && style != Style::Live) {
+        w.promptedForEnter = true;
+        tell(QStringLiteral("%1: press Enter for the next device\n").arg(run->portName()));
+    }
     if (style != Style::Plain || run->phase() != PortRun::Phase::Sending)
         return;
-    Watched& w = find(run);
     const int tenth = run->figures().percent() / 10;
     if (tenth <= w.lastTenth)
         return;
     w.lastTenth = tenth;
-    print(QStringLiteral("%1: %2 %\n").arg(run->portName()).arg(tenth * 10));
+    print(stdout, QStringLiteral("%1: %2 %\n").arg(run->portName()).arg(tenth * 10));
 }
 
 QString ProgressReport::counts(PortRun* run) const {
     return QStringLiteral("%1 passed, %2 failed").arg(run->passes()).arg(run->failures());
 }
 
+QString ProgressReport::resultLine(const QString& port, const PortRun::Result& result, const QString& howItWent,
+                                   int passes, int failures) {
+    const QString device = result.deviceId.isEmpty() ? QString() : QStringLiteral("device %1: ").arg(result.deviceId);
+    return QStringLiteral("%1: %2%3 (%4 passed, %5 failed)\n").arg(port, device, howItWent).arg(passes).arg(failures);
+}
+
 void ProgressReport::deviceEnded(PortRun* run, const PortRun::Result& result) {
-    result.ok ? ++totalPasses : ++totalFailures;
     Watched& w = find(run);
     const TransferFigures& band = run->figures();
-    w.ended = result.ok ? QStringLiteral("ok: ") + band.speedText(run->nowMs())
-                        : QStringLiteral("failed at %1 %: %2").arg(band.percent()).arg(result.error);
-    switch (style) {
-    case Style::Json:
-        print(QString::fromUtf8(jsonLine(run->portName(), image, result, run->passes(), run->failures())));
-        break;
-    case Style::Plain:
-        print(QStringLiteral("%1: %2 (%3)\n").arg(run->portName(), w.ended, counts(run)));
-        break;
-    case Style::Live:
-        redraw();
-        break;
-    }
+    w.ended = result.ok ? QStringLiteral("ok") : QStringLiteral("failed");
+    w.endedDetails = result.ok ? band.speedText(run->nowMs()) : result.error;
+    QString howItWent = result.ok ? QStringLiteral("ok: ") + band.speedText(run->nowMs())
+                                  : QStringLiteral("failed at %1 %: %2").arg(band.percent()).arg(result.error);
+    if (result.ok && !result.verdict.isEmpty())
+        howItWent += QStringLiteral("; the device reported: ") + result.verdict;
+    if (style == Style::Json)
+        print(stdout, QString::fromUtf8(jsonLine(run->portName(), image, result, run->passes(), run->failures())));
+    else
+        print(stdout, resultLine(run->portName(), result, howItWent, run->passes(), run->failures()));
+}
+
+void ProgressReport::sameDeviceAgain(PortRun* run, const QString& id) {
+    tell(QStringLiteral("%1: same device again: %2; not upgraded again\n").arg(run->portName(), id));
 }
 
 void ProgressReport::devicePrinted(PortRun* run, const QStringList& lines) {
     QString text;
     for (const QString& line : lines)
         text += QStringLiteral("%1| %2\n").arg(run->portName(), line);
-    eraseLive();
-    write(stderr, text);
-    redraw();
+    print(stderr, text);
 }
 
-void ProgressReport::finish(bool loop) {
+void ProgressReport::finish(const QStringList& summary) {
     redrawTimer.stop();
     redraw();
-    if (loop && style != Style::Json)
-        print(QStringLiteral("all ports: %1 passed, %2 failed\n").arg(totalPasses).arg(totalFailures));
+    for (const QString& line : summary)
+        tell(line + u'\n');
 }
 
-QString ProgressReport::liveLine(const Watched& w) const {
-    const TransferFigures& band = w.run->figures();
-    const int percent = band.percent();
-    const int filled = percent * kBarWidth / 100;
-    QString line = QStringLiteral("%1  [%2%3] %4 %  ")
-                       .arg(w.run->portName(), -namesWidth)
-                       .arg(QString(filled, u'#'), QString(kBarWidth - filled, u'.'))
-                       .arg(percent, 3);
-    if (!w.ended.isEmpty() && w.run->phase() != PortRun::Phase::Sending)
-        line += w.ended;
-    if (w.run->phase() != PortRun::Phase::Idle && w.run->phase() != PortRun::Phase::Stopped) {
-        if (!w.ended.isEmpty())
-            line += QStringLiteral("; ");
-        const QString speed = w.run->phase() == PortRun::Phase::Sending ? band.speedText(w.run->nowMs()) : QString();
-        line += speed.isEmpty() ? w.run->stateText() : speed + QStringLiteral("  ") + w.run->stateText();
+QString ProgressReport::fitLiveLine(const QString& name, int percent, const QString& state, const QString& details,
+                                    int columns) {
+    // One column short of the width: a line that fills it would wrap on some terminals, and the next redraw
+    // would start in the wrong place.
+    const int width = std::max(1, columns - 1);
+    const QString percentText = QStringLiteral("%1 %").arg(percent, 3);
+    const QString essential = QStringLiteral("%1  %2  %3").arg(name, percentText, state);
+    if (essential.size() >= width)
+        return cut(essential, width);
+    // "  [" and "]" around the bar.
+    const int bar = std::min<int>(kLongestBar, width - int(essential.size()) - 3);
+    QString line = name;
+    if (bar >= kShortestBar) {
+        const int filled = percent * bar / 100;
+        line += QStringLiteral("  [%1%2]").arg(QString(filled, u'#'), QString(bar - filled, u'.'));
     }
-    if (w.run->passes() + w.run->failures() > 1 || w.run->phase() == PortRun::Phase::WaitingForDevice)
-        line += QStringLiteral("  (%1)").arg(counts(w.run));
+    line += QStringLiteral("  %1  %2").arg(percentText, state);
+    if (!details.isEmpty() && width - line.size() > 3)
+        line += QStringLiteral("  ") + cut(details, width - int(line.size()) - 2);
     return line;
+}
+
+QString ProgressReport::liveLine(const Watched& w, int columns) const {
+    PortRun* run = w.run;
+    const PortRun::Phase phase = run->phase();
+    QString state = run->stateText();
+    QStringList details;
+    if (!run->deviceId().isEmpty())
+        details << run->deviceId();
+    if (phase == PortRun::Phase::Sending) {
+        const QString speed = run->figures().speedText(run->nowMs());
+        if (!speed.isEmpty())
+            details << speed;
+    } else if ((phase == PortRun::Phase::Idle || phase == PortRun::Phase::Stopped) && !w.ended.isEmpty()) {
+        state = w.ended;
+        details << w.endedDetails;
+    } else if (phase == PortRun::Phase::WaitingForDevice && !w.ended.isEmpty()) {
+        details << QStringLiteral("last: ") + w.ended;
+    }
+    if (run->passes() + run->failures() > 1 || phase == PortRun::Phase::WaitingForDevice)
+        details << QStringLiteral("(%1)").arg(counts(run));
+    return fitLiveLine(QStringLiteral("%1").arg(w.shownName, -namesWidth), run->figures().percent(), state,
+                       details.join(QStringLiteral("  ")), columns);
 }
 
 void ProgressReport::eraseLive() {
     if (style != Style::Live || liveLinesShown == 0)
         return;
     // Up to the first live line, and clear from there to the end of the screen.
-    write(stdout, QStringLiteral("\x1b[%1A\r\x1b[J").arg(liveLinesShown));
+    writeText(stdout, QStringLiteral("\x1b[%1A\r\x1b[J").arg(liveLinesShown));
     liveLinesShown = 0;
 }
 
@@ -136,17 +179,19 @@ void ProgressReport::redraw() {
         return;
     const int columns = terminalColumns();
     QString text = liveLinesShown ? QStringLiteral("\x1b[%1A").arg(liveLinesShown) : QString();
-    for (const Watched& w : watched) {
-        // A line longer than the terminal would wrap, and the next redraw would start in the wrong place.
-        text += QStringLiteral("\r\x1b[2K") + liveLine(w).left(std::max(1, columns - 1)) + QStringLiteral("\n");
-    }
-    write(stdout, text);
+    for (const Watched& w : std::as_const(watched))
+        text += QStringLiteral("\r\x1b[2K") + liveLine(w, columns) + QStringLiteral("\n");
+    writeText(stdout, text);
     liveLinesShown = int(watched.size());
 }
 
-void ProgressReport::print(const QString& text) {
+void ProgressReport::tell(const QString& text) {
+    print(style == Style::Json ? stderr : stdout, text);
+}
+
+void ProgressReport::print(std::FILE* stream, const QString& text) {
     eraseLive();
-    write(stdout, text);
+    writeText(stream, text);
     redraw();
 }
 
@@ -158,6 +203,8 @@ QByteArray ProgressReport::jsonLine(const QString& port, const UpgradeImage& ima
     o.insert(QStringLiteral("port"), port);
     o.insert(QStringLiteral("result"), result.ok ? QStringLiteral("ok") : QStringLiteral("failed"));
     o.insert(QStringLiteral("error"), result.ok ? QJsonValue() : QJsonValue(result.error));
+    o.insert(QStringLiteral("device_id"), result.deviceId.isEmpty() ? QJsonValue() : QJsonValue(result.deviceId));
+    o.insert(QStringLiteral("verdict"), result.verdict.isEmpty() ? QJsonValue() : QJsonValue(result.verdict));
     o.insert(QStringLiteral("file"), image.path);
     o.insert(QStringLiteral("bytes"), image.size);
     o.insert(QStringLiteral("sha256"), QString::fromLatin1(image.sha256));

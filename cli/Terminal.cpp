@@ -31,6 +31,19 @@ int terminalColumns() {
     return 80;
 }
 
+int terminalRows() {
+#ifdef Q_OS_WIN
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info))
+        return info.srWindow.Bottom - info.srWindow.Top + 1;
+#else
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0)
+        return size.ws_row;
+#endif
+    return 24;
+}
+
 bool enableTerminalControl() {
 #ifdef Q_OS_WIN
     const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -39,4 +52,21 @@ bool enableTerminalControl() {
 #else
     return true;
 #endif
+}
+
+void writeText(std::FILE* stream, const QString& text) {
+#ifdef Q_OS_WIN
+    // A console shows characters, not bytes: its code page would garble UTF-8.
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        std::fflush(stream);
+        DWORD written = 0;
+        WriteConsoleW(handle, reinterpret_cast<const wchar_t*>(text.utf16()), DWORD(text.size()), &written, nullptr);
+        return;
+    }
+#endif
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
 }

@@ -1,7 +1,10 @@
 // velmora-cli: upgrades devices without the window, one or many at once, for scripts and production lines.
 
 #include "cli/CliOptions.h"
+#include "cli/EnterKey.h"
+#include "cli/PortList.h"
 #include "cli/ProgressReport.h"
+#include "cli/ResultsFile.h"
 #include "cli/Terminal.h"
 #include "cli/UpgradeImage.h"
 #include "cli/UpgradeSession.h"
@@ -16,23 +19,51 @@
 
 namespace {
 
+// The first signal that asked the run to end, as the exit code it ends with; a second one ends it at once.
+std::atomic<int> interruptedWith{0};
 std::atomic<int> signalsReceived{0};
 
-void onSignal(int) {
+void onSignal(int signal) {
+#ifdef SIGHUP
+    const int code = signal == SIGHUP ? kExitHungUp : kExitInterrupted;
+#else
+    const int code = kExitInterrupted;
+    (void)signal;
+#endif
+    int none = 0;
+    interruptedWith.compare_exchange_strong(none, code);
     ++signalsReceived;
 }
 
-int fail(const QString& program, const QString& problem) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(problem));
+int fail(const QString& problem) {
+    writeText(stderr, QStringLiteral("velmora-cli: %1\n").arg(problem));
     return kExitNothingAttempted;
 }
 
 ProgressReport::Style reportStyle(const CliOptions& options) {
     if (options.json)
         return ProgressReport::Style::Json;
-    if (isTerminal(stdout) && enableTerminalControl())
+    // Live lines redraw in place only while they all fit on the screen; with more ports than rows each
+    // redraw would scroll.
+    if (isTerminal(stdout) && options.ports.size() < terminalRows() && enableTerminalControl())
         return ProgressReport::Style::Live;
     return ProgressReport::Style::Plain;
+}
+
+// The file argument as the system gave it: on Linux a file name is bytes, and one that is no valid UTF-8 has
+// no text that opens it.
+QByteArray nativeFileArgument(int argc, char* argv[], const QString& file) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    Q_UNUSED(file);
+    return {};
+#else
+    for (int i = argc - 1; i > 0; --i)
+        if (QString::fromLocal8Bit(argv[i]) == file)
+            return QByteArray(argv[i]);
+    return {};
+#endif
 }
 
 } // namespace
@@ -44,35 +75,60 @@ int main(int argc, char* argv[]) {
 
     const ParsedCliArguments parsed = parseCliArguments(QCoreApplication::arguments());
     if (!parsed.options) {
-        std::fputs(qPrintable(parsed.message), parsed.exitCode == 0 ? stdout : stderr);
+        writeText(parsed.exitCode == 0 ? stdout : stderr, parsed.message);
         return parsed.exitCode;
     }
-    const CliOptions& options = *parsed.options;
-    const QString program = QStringLiteral("velmora-cli");
+    CliOptions options = *parsed.options;
+    if (options.listPorts) {
+        const QList<ListedPort> ports = listSerialPorts();
+        if (options.json)
+            writeText(stdout, QString::fromUtf8(portListJson(ports)));
+        else
+            writeText(stdout, portListText(ports));
+        return kExitAllPassed;
+    }
 
     // Everything that could stop the run is checked before any byte goes to any port.
-    const std::variant<UpgradeImage, QString> checked = checkUpgradeImage(options.file);
+    const QByteArray nativeFile = nativeFileArgument(argc, argv, options.file);
+    if (!nativeFile.isEmpty())
+        options.file = fileNameArgumentText(nativeFile);
+    const std::variant<UpgradeImage, QString> checked = checkUpgradeImage(options.file, nativeFile);
     if (const QString* problem = std::get_if<QString>(&checked))
-        return fail(program, *problem);
+        return fail(*problem);
     const UpgradeImage& image = std::get<UpgradeImage>(checked);
     if (!options.logDir.isEmpty() && !QDir().mkpath(options.logDir))
-        return fail(program, QStringLiteral("cannot create the log folder %1").arg(options.logDir));
+        return fail(QStringLiteral("cannot create the log folder %1").arg(options.logDir));
+    if (options.nextDevice == NextDevice::Enter && !isTerminal(stdin))
+        return fail(QStringLiteral("--next-device enter waits for Enter on a terminal, and standard input is none"));
+    ResultsFile results;
+    if (!options.resultsFile.isEmpty() && !results.open(options.resultsFile))
+        return fail(QStringLiteral("cannot write the results file %1: %2").arg(options.resultsFile, results.error()));
 
+        // A closed pipe on stdout or a hung-up terminal must not end the program in the middle of a device:
+        // what cannot be printed is dropped, and the devices, the results file and the logs carry on.
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     ProgressReport report(reportStyle(options), image);
-    UpgradeSession session(options, image, report);
+    UpgradeSession session(options, image, report, options.resultsFile.isEmpty() ? nullptr : &results);
     QObject::connect(&session, &UpgradeSession::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (options.loop && options.nextDevice == NextDevice::Enter)
+        QObject::connect(EnterKey::start(), &EnterKey::pressed, &session, &UpgradeSession::enterPressed);
 
-    // Ctrl-C or SIGTERM: every running transfer is cancelled on its line and every port closed; a second one
-    // ends the program at once.
+    // Ctrl-C, SIGTERM or SIGHUP (the SSH session dropped): every running transfer is cancelled on its line and
+    // every port closed, each device's result reported; a second signal ends the program at once.
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+#ifdef SIGHUP
+    std::signal(SIGHUP, onSignal);
+#endif
     QTimer signalWatch;
     QObject::connect(&signalWatch, &QTimer::timeout, &app, [&session] {
         const int received = signalsReceived.load();
         if (received == 1)
-            session.interrupt();
+            session.interrupt(interruptedWith.load());
         else if (received > 1)
-            std::_Exit(kExitInterrupted);
+            std::_Exit(interruptedWith.load());
     });
     signalWatch.start(50);
 

@@ -31,3 +31,8 @@ void UpgradeEngine::giveUp(const QString& reason) {
     run.giveUp(reason);
     Comm1.pushOut();
 }
+
+void UpgradeEngine::cancelReceiver() {
+    if (Comm1.PortOpen())
+        Comm1.Comm_SendData(Module_TxYmodem::cancelSequence());
+}

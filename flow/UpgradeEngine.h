@@ -31,6 +31,8 @@ public:
     void awaitReceiver() { run.awaitReceiver(); }
     // Ends a running transfer for the tool's own reason; the cancel goes to the line at once.
     void giveUp(const QString& reason);
+    // Tells a receiver that is waiting for a transfer that none will come (CAN), before its first packet.
+    void cancelReceiver();
 
 private:
     SerialComm Comm1;

@@ -8,6 +8,9 @@ public:
     virtual void transferStarting() = 0;
     // Bytes came from the device during the transfer.
     virtual void deviceAnswered() = 0;
+    // The device has taken one more step of the transfer (block 0, a data block, EOT, the closing block):
+    // the transfer is getting somewhere, whatever else the device prints.
+    virtual void transferProgressed() {}
     // The open port went away or stopped taking bytes, and has been closed; a running transfer ends right after.
     virtual void portLost() = 0;
 };

@@ -15,8 +15,11 @@ void UpgradeLogic::onStatusTimer() {
 void UpgradeLogic::onBatchReceived(const QByteArray& batch) {
     if (statusModule.Get_Status() == ST_TRANSFER)
         events.deviceAnswered();
+    const int acknowledgedBefore = txYmodem.acknowledged;
     receive.OnComm(batch);
     txTickScheduler.afterReceiveEvent();
+    if (txYmodem.acknowledged != acknowledgedBefore)
+        events.transferProgressed();
 }
 
 void UpgradeLogic::onTxTimer() {

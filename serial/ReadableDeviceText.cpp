@@ -24,6 +24,8 @@ QString ReadableDeviceText::next(const QString& text) {
             shown += QChar(char16_t(0x2400 + c));
         else if (c == 0x7F)
             shown += QChar(char16_t(0x2421));
+        else if (c >= 0x80 && c <= 0x9F)
+            shown += QChar(QChar::ReplacementCharacter); // C1 controls: a terminal would act on some of them
         else
             shown += QChar(c);
     }

@@ -19,15 +19,19 @@ constexpr std::uint8_t kNone = 255;
 constexpr std::int16_t kShortLastIndex = 132; // SOH block: 3 + 128 + 2 bytes
 constexpr std::int16_t kLongLastIndex = 1028; // STX block: 3 + 1024 + 2 bytes
 
-// How a sender aborts a YMODEM transfer: receivers take two CANs in a row; a few more ride out line noise.
-constexpr int kCancelLength = 5;
-
 const QString kFileMissing = QStringLiteral("Cancelled: the upgrade file was not found.");
 const QString kFileTooLarge = QStringLiteral("Cancelled: the upgrade file is 2 GB or more.");
 const QString kNameTooLong = QStringLiteral("Cancelled: the file name is too long.");
 const QString kFileUnreadable = QStringLiteral("Cancelled: the upgrade file cannot be read.");
 const QString kFileShrank = QStringLiteral("Cancelled: the upgrade file got shorter.");
 const QString kLineLost = QStringLiteral("Cancelled: the device's line went away.");
+
+// The moves by which the receiver takes what was sent: block 0 (ACK "C"), a data block (ACK), EOT (ACK "C")
+// and the closing block (ACK).
+bool isAcknowledgement(std::int16_t from, std::int16_t to) {
+    return (from == TX_HEADER_WAIT && to == TX_DATA) || (from == TX_DATA_WAIT && to == TX_DATA) ||
+           (from == TX_EOT_WAIT && to == TX_END) || (from == TX_END_WAIT && to == TX_DONE);
+}
 
 } // namespace
 
@@ -40,6 +44,8 @@ void Module_TxYmodem::TxYmodem_Reset() {
     Tmr_TxYmodem.disable();
     closeFile();
     resends = 0;
+    acknowledged = 0;
+    newPacket();
 }
 
 void Module_TxYmodem::TxYmodem_LineLost() {
@@ -55,6 +61,19 @@ std::optional<std::int16_t> Module_TxYmodem::transitionOnByte(std::int16_t state
                                                               std::uint8_t previous) {
     const bool cancel = b == CAN && previous == CAN;
     switch (state) {
+    case TX_HEADER:
+    case TX_HEADER_RESEND:
+    case TX_DATA:
+    case TX_DATA_RESEND:
+    case TX_EOT:
+    case TX_END:
+    case TX_END_RESEND:
+        // A packet is due but not written yet (a resend waits for a quiet line): the receiver's cancel in
+        // that moment must not be lost, or the sender would write into a receiver that has given up and
+        // then wait for an answer that never comes.
+        if (cancel)
+            return TX_CANCELLED;
+        break;
     case TX_WAITSTART:
         if (b == POLL && previous == POLL)
             return TX_HEADER;
@@ -100,6 +119,8 @@ std::optional<std::int16_t> Module_TxYmodem::transitionOnByte(std::int16_t state
 void Module_TxYmodem::TxYmodem_RxByte(std::uint8_t b) {
     const std::int16_t entryState = TxState;
     if (const std::optional<std::int16_t> next = transitionOnByte(TxState, b, TxRxBackup)) {
+        if (isAcknowledgement(TxState, *next))
+            ++acknowledged;
         TxState = *next;
         if (TxState == TX_DONE) {
             display.Show_TxComplete();
@@ -123,6 +144,8 @@ void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
         break;
     case TX_HEADER_RESEND:
         Tmr_TxYmodem.disable();
+        if (!mayRepeat(QStringLiteral("block 0 was resent")))
+            return;
         ++resends;
         TxYmodem_SendPacket();
         TxState = TX_HEADER_WAIT;
@@ -144,6 +167,8 @@ void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
         break;
     case TX_DATA_RESEND:
         Tmr_TxYmodem.disable();
+        if (!mayRepeat(QStringLiteral("block %1 was resent").arg((TxCount + 1023) / 1024)))
+            return;
         ++resends;
         TxYmodem_SendPacket();
         TxState = TX_DATA_WAIT;
@@ -151,6 +176,13 @@ void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
         break;
     case TX_EOT:
         Tmr_TxYmodem.disable();
+        // TX_EOT after EOT is the receiver's NAK of it; the first EOT follows the last data block.
+        if (!lastWasEot) {
+            newPacket();
+            lastWasEot = true;
+        } else if (!mayRepeat(QStringLiteral("EOT was sent again"))) {
+            return;
+        }
         TxYmodem_SendEOT();
         TxState = TX_EOT_WAIT;
         Tmr_TxYmodem.enable();
@@ -163,6 +195,8 @@ void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
         break;
     case TX_END_RESEND:
         Tmr_TxYmodem.disable();
+        if (!mayRepeat(QStringLiteral("the closing block was resent")))
+            return;
         ++resends;
         TxYmodem_SendPacket();
         TxState = TX_END_WAIT;
@@ -183,15 +217,16 @@ void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
 bool Module_TxYmodem::TxYmodem_BuildHeader(const QString& path) {
     crc.CRC_InitTable();
     const QFileInfo info(path);
-    if (!info.isFile()) {
+    if (!heldImage && !info.isFile()) {
         cancelTransfer(kFileMissing);
         return false;
     }
-    if (info.size() > std::numeric_limits<std::int32_t>::max()) {
+    const qint64 size = heldImage ? heldImage->size() : info.size();
+    if (size > std::numeric_limits<std::int32_t>::max()) {
         cancelTransfer(kFileTooLarge);
         return false;
     }
-    TxFileSize = std::int32_t(info.size());
+    TxFileSize = std::int32_t(size);
     const QByteArray text = headerText(host.upgradeFileLabel(), TxFileSize);
     if (text.size() > qsizetype(TxData.size())) {
         cancelTransfer(kNameTooLong);
@@ -200,6 +235,7 @@ bool Module_TxYmodem::TxYmodem_BuildHeader(const QString& path) {
 
     display.Show_TxStart();
     display.Show_SizeTotal(TxFileSize);
+    newPacket();
 
     const bool longForm = text.size() > qsizetype(TxHeaderData.size());
     std::span<std::uint8_t> area = longForm ? std::span<std::uint8_t>(TxData) : std::span<std::uint8_t>(TxHeaderData);
@@ -221,7 +257,7 @@ bool Module_TxYmodem::TxYmodem_BuildHeader(const QString& path) {
 }
 
 bool Module_TxYmodem::TxYmodem_BuildData(const QString& path) {
-    if (!TxFileOpen) {
+    if (!TxFileOpen && !heldImage) {
         TxFile.close();
         TxFile.setFileName(path);
         // Unbuffered: each block reads what the file holds at that moment, so a file cut short during the
@@ -236,13 +272,11 @@ bool Module_TxYmodem::TxYmodem_BuildData(const QString& path) {
     // Read the block's share of the file before anything is shown or sent: a file that yields less than
     // block 0 announced is never padded out and passed off as the real thing.
     const qint64 wanted = std::min<qint64>(qint64(TxData.size()), qint64(TxFileSize) - TxCount);
-    const qint64 got = TxFile.read(reinterpret_cast<char*>(TxData.data()), wanted);
-    if (got != wanted) {
-        cancelTransfer(got < 0 ? kFileUnreadable : kFileShrank);
+    if (!readFileBytes(TxData.data(), wanted))
         return false;
-    }
     std::fill(TxData.begin() + wanted, TxData.end(), std::uint8_t(0));
 
+    newPacket();
     TxPacket[0] = STX;
     ++TxBlockNo; // wraps from 255 to 0
     TxPacket[1] = TxBlockNo;
@@ -262,6 +296,28 @@ bool Module_TxYmodem::TxYmodem_BuildData(const QString& path) {
     return true;
 }
 
+bool Module_TxYmodem::readFileBytes(std::uint8_t* into, qint64 wanted) {
+    if (heldImage) {
+        std::copy_n(heldImage->constData() + TxCount, wanted, reinterpret_cast<char*>(into));
+        return true;
+    }
+    const qint64 got = TxFile.read(reinterpret_cast<char*>(into), wanted);
+    if (got != wanted) {
+        cancelTransfer(got < 0 ? kFileUnreadable : kFileShrank);
+        return false;
+    }
+    return true;
+}
+
+bool Module_TxYmodem::mayRepeat(const QString& what) {
+    if (TxRepeatLimit > 0 && repeatsInARow >= TxRepeatLimit) {
+        cancelTransfer(QStringLiteral("Cancelled: %1 %2 times in a row.").arg(what).arg(repeatsInARow));
+        return false;
+    }
+    ++repeatsInARow;
+    return true;
+}
+
 void Module_TxYmodem::TxYmodem_SendPacket() {
     if (!link.PortOpen())
         return;
@@ -275,6 +331,7 @@ void Module_TxYmodem::TxYmodem_SendEOT() {
 }
 
 void Module_TxYmodem::TxYmodem_BuildEnd() {
+    newPacket();
     TxPacket[0] = SOH;
     TxPacket[1] = 0x00;
     TxPacket[2] = 0xFF;
@@ -300,8 +357,8 @@ void Module_TxYmodem::closeFile() {
 
 void Module_TxYmodem::cancelTransfer(const QString& reason) {
     if (link.PortOpen())
-        for (int i = 0; i < kCancelLength; ++i)
-            link.writeByte(CAN);
+        for (char c : cancelSequence())
+            link.writeByte(std::uint8_t(c));
     closeFile();
     display.Show_TxFailed(reason);
     TxState = TX_DONE;

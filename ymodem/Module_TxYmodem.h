@@ -26,6 +26,13 @@ public:
     // The tool gives the transfer up (the device has been silent too long, the operator interrupts): the
     // receiver is told on the line, and the run ends with the reason.
     void TxYmodem_GiveUp(const QString& reason);
+    // Sends these bytes as the upgrade file from now on instead of reading the file at the path: the command
+    // line checks the image once and every device gets exactly those bytes, whatever happens to the file.
+    void TxYmodem_UseImage(const QByteArray& content) { heldImage = content; }
+
+    // What the tool writes to cancel a YMODEM exchange: receivers take two CANs in a row; a few more ride out
+    // line noise.
+    static QByteArray cancelSequence() { return QByteArray(5, '\x18'); }
 
     // What a received byte does in a listening state, given the byte before it; nothing for no change.
     static std::optional<std::int16_t> transitionOnByte(std::int16_t state, std::uint8_t b, std::uint8_t previous);
@@ -53,16 +60,31 @@ public:
     bool TxFileOpen = false;
     // Packets written again at the receiver's request in this run (block 0, data blocks, the closing block).
     int resends = 0;
+    // How often the same packet (or EOT) may go out again in a row before the run is given up; 0 for no limit,
+    // as the window has it: there the operator decides.
+    int TxRepeatLimit = 0;
+    // Steps the receiver has acknowledged in this run: block 0, each data block, EOT and the closing block.
+    int acknowledged = 0;
 
     Module_CRC_CCITT crc;
 
 private:
     void cancelTransfer(const QString& reason);
     void closeFile();
+    bool readFileBytes(std::uint8_t* into, qint64 wanted);
+    // Counts one more repeat of what went out last; false when the limit is reached and the run given up.
+    bool mayRepeat(const QString& what);
+    void newPacket() {
+        repeatsInARow = 0;
+        lastWasEot = false;
+    }
 
     ByteLink& link;
     TxTimer& Tmr_TxYmodem;
     ProgressDisplay& display;
     TransferHost& host;
     QFile TxFile;
+    std::optional<QByteArray> heldImage;
+    int repeatsInARow = 0;
+    bool lastWasEot = false;
 };

@@ -32,6 +32,8 @@ struct UpgradeBench {
             options.outputDir = received.path();
         if (options.pollIntervalMs == 1000)
             options.pollIntervalMs = 100; // the device polls faster than a real one, to keep tests short
+        if (options.terminalFd < 0)
+            options.terminalFd = pty.terminalFd(); // so that it sees a sender writing before it read the answer
         device = std::make_unique<SimulatedDevice>(pty.masterFd(), options);
         window = std::make_unique<frm_main>(&prompts, [this] { ++programEnded; });
         window->show();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@ const QByteArray kBanner = QByteArrayLiteral("\r\nVelmora simulated device, boot
 const QByteArray kUpgradeReady = QByteArrayLiteral("\r\nUpgrade mode ready.\r\n"
                                                    "Press 1 to download a new image, 2 to exit.\r\n");
 const QByteArray kLeftUpgradeMode = QByteArrayLiteral("\r\nLeaving upgrade mode.\r\n");
+const QByteArray kImageVerified = QByteArrayLiteral("\r\nImage verified.\r\n");
+const QByteArray kImageRejected = QByteArrayLiteral("\r\nImage rejected: bad signature.\r\n");
 // rb is started after the tool's sender is surely armed for the start signal; its own first "C" completes it.
 constexpr int kArmingDelayMs = 700;
 // A paced line is served in slices: one wake takes every byte that crosses in a millisecond of line time, about
@@ -37,6 +40,19 @@ SimulatedDevice::SimulatedDevice(int lineFd, Options opts, QObject* parent)
     writeNotifier->setEnabled(false);
     connect(writeNotifier, &QSocketNotifier::activated, this, &SimulatedDevice::onWritable);
     connect(&pollTimer, &QTimer::timeout, this, &SimulatedDevice::onPoll);
+    verdictTimer.setSingleShot(true);
+    connect(&verdictTimer, &QTimer::timeout, this, [this] {
+        send(options.verdict == Options::Verdict::Pass ? kImageVerified : kImageRejected);
+        emit traced(options.verdict == Options::Verdict::Pass ? QStringLiteral("image verified")
+                                                              : QStringLiteral("image rejected"));
+    });
+    rebootTimer.setSingleShot(true);
+    connect(&rebootTimer, &QTimer::timeout, this, [this] {
+        mode = Mode::Command;
+        line.clear();
+        send(kBanner);
+        emit traced(QStringLiteral("rebooted"));
+    });
 }
 
 SimulatedDevice::~SimulatedDevice() {
@@ -136,8 +152,22 @@ void SimulatedDevice::onReadable() {
     schedulePacing();
 }
 
+bool SimulatedDevice::answerDelivered() const {
+    int unread = 0;
+    if (options.terminalFd >= 0 && ::ioctl(options.terminalFd, FIONREAD, &unread) != 0)
+        unread = 0;
+    return saidAll() && unread == 0;
+}
+
 void SimulatedDevice::handleIncoming(const QByteArray& bytes) {
     if (mode == Mode::Receiving) {
+        // A sender writes the next packet only once it has read the answer to the last one. Whether the bytes
+        // came in one read or several, anything but its cancel before then is a sender that runs ahead.
+        if (answerOutstanding && answerDelivered())
+            answerOutstanding = false;
+        if (answerOutstanding && bytes.count('\x18') < bytes.size())
+            ymodem->noteViolation(QStringLiteral("the sender wrote before it could have read the answer to the "
+                                                 "last packet"));
         QByteArray packetBytes = bytes;
         if (!headerSeen) {
             // A second "1" or noise before block 0 changes nothing: block 0 starts with SOH or STX.
@@ -152,7 +182,10 @@ void SimulatedDevice::handleIncoming(const QByteArray& bytes) {
             emit headerReceived();
         }
         const int blocksBefore = ymodem->dataBlocks();
-        answerAfterTurnaround(ymodem->feed(packetBytes));
+        const QByteArray answer = ymodem->feed(packetBytes);
+        if (!answer.isEmpty())
+            answerOutstanding = true;
+        answerAfterTurnaround(answer);
         for (int k = blocksBefore + 1; k <= ymodem->dataBlocks(); ++k)
             emit dataBlockReceived(k);
         if (ymodem->phase() == YmodemReceiver::Phase::Silent && !silenceTraced) {
@@ -201,7 +234,10 @@ void SimulatedDevice::handleCommandBytes(const QByteArray& bytes) {
             if (line.endsWith("upgrade")) {
                 watchingAfterTransfer = false;
                 mode = Mode::Upgrade;
-                send(kUpgradeReady);
+                QByteArray ready = kUpgradeReady;
+                if (!options.serial.isEmpty())
+                    ready.insert(ready.indexOf("Press"), "Serial: " + options.serial.toLatin1() + "\r\n");
+                send(ready);
                 emit traced(QStringLiteral("upgrade mode"));
             }
             line.clear();
@@ -216,6 +252,7 @@ void SimulatedDevice::handleCommandBytes(const QByteArray& bytes) {
 void SimulatedDevice::startReceiving() {
     ymodem = std::make_unique<YmodemReceiver>(options.faults, options.strictness);
     headerSeen = false;
+    answerOutstanding = false;
     silenceTraced = false;
     emit traced(QStringLiteral("receiving"));
     summary = {};
@@ -378,8 +415,14 @@ void SimulatedDevice::endTransfer(Summary s) {
     mode = Mode::Command;
     watchingAfterTransfer = true;
     afterTransfer = 0;
+    answerOutstanding = false;
     summary = std::move(s);
     ++endedCount;
+    // A boot loader checks the image it has taken, says so, and starts it: the device boots again.
+    if (summary.complete && options.verdict != Options::Verdict::None)
+        verdictTimer.start(options.verdictDelayMs);
+    if (summary.complete && options.rebootAfterMs >= 0)
+        rebootTimer.start(options.rebootAfterMs);
     emit transferEnded(summary);
 }
 

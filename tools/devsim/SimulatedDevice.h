@@ -31,6 +31,12 @@ public:
         bool useRb = false; // hand the line to lrzsz's rb --ymodem instead of our own receiver
         QString rbProgram = QStringLiteral("rb");
         QString outputDir; // where received files are written; none when empty
+        QString serial;    // a line "Serial: <serial>" in the answer to "upgrade"; none when empty
+        enum class Verdict { None, Pass, Reject } verdict = Verdict::None; // printed after a complete transfer
+        int verdictDelayMs = 300;                                          // checking the image takes a while
+        int rebootAfterMs = -1; // boots again (its banner) this long after a complete transfer; -1 for never
+        // The tool's side of the line, to tell whether the tool has read an answer yet; -1 when not at hand.
+        int terminalFd = -1;
     };
 
     struct Summary {
@@ -94,6 +100,8 @@ private:
     void onRbFinished(int exitCode, QProcess::ExitStatus status);
     void closeRbSocket();
     void endTransfer(Summary s);
+    // Every byte the device has answered with is on the line and read by the tool.
+    bool answerDelivered() const;
 
     int fd;
     Options options;
@@ -121,4 +129,7 @@ private:
     int endedCount = 0;
     int afterTransfer = 0;
     bool watchingAfterTransfer = false;
+    bool answerOutstanding = false; // a packet has been answered; the tool cannot have read it yet
+    QTimer verdictTimer;
+    QTimer rebootTimer;
 };

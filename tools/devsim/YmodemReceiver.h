@@ -50,6 +50,8 @@ public:
     int dataBlocks() const { return blocksTaken; }
     int naksSent() const { return naks; }
     const QStringList& violations() const { return problems; }
+    // Something the sender did wrong that only the one moving the bytes can see (when they came).
+    void noteViolation(const QString& what) { violation(what); }
 
 private:
     QByteArray handlePacket(QByteArrayView packet);

@@ -96,6 +96,13 @@ int main(int argc, char* argv[]) {
         {"cancel-at-end", "Answer the closing block with CAN CAN."},
         {"silent-after", "Stop answering once data block k has come (0: block 0).", "k"},
         {"garbage", "Bytes, in hexadecimal, sent before every answer, e.g. 7e00ff.", "hex"},
+        {"serial", "Answer \"upgrade\" with a line \"Serial: TEXT\" too, the device's identity.", "text"},
+        {"verdict",
+         "After a complete transfer, say whether the image was taken: pass (\"Image verified.\") or reject "
+         "(\"Image rejected: bad signature.\").",
+         "which"},
+        {"verdict-delay", "Milliseconds from the end of the transfer to the verdict (default 300).", "ms"},
+        {"reboot-after", "Boot again (print the banner) this many ms after a complete transfer.", "ms"},
         {"once", "Exit after the first transfer: 0 when it completed, 3 when not."},
         {"trace", "Print a line for each step the device takes (upgrade mode, receiving, ...)."},
     });
@@ -133,6 +140,16 @@ int main(int argc, char* argv[]) {
         if (hex.size() % 2 || options.faults.garbage.toHex() != hex.toLower())
             fail(2, QStringLiteral("--garbage takes hexadecimal bytes, not \"%1\"").arg(p.value("garbage")));
     }
+    options.serial = p.value("serial");
+    const QString verdict = p.value("verdict");
+    if (verdict == "pass")
+        options.verdict = SimulatedDevice::Options::Verdict::Pass;
+    else if (verdict == "reject")
+        options.verdict = SimulatedDevice::Options::Verdict::Reject;
+    else if (!verdict.isEmpty())
+        fail(2, QStringLiteral("--verdict is pass or reject, not \"%1\"").arg(verdict));
+    options.verdictDelayMs = intOption(p, "verdict-delay", 0, 600000, options.verdictDelayMs);
+    options.rebootAfterMs = intOption(p, "reboot-after", 0, 3600000, -1);
     if (!QFileInfo(options.outputDir).isDir())
         fail(2, QStringLiteral("output folder %1 does not exist").arg(options.outputDir));
 
@@ -164,6 +181,7 @@ int main(int argc, char* argv[]) {
     QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
 
+    options.terminalFd = slave;
     SimulatedDevice sim(master, options);
     int exitCode = 0;
     // --once hangs up only when the tool has read the device's last answer: a hang-up throws away whatever the

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What a production loop has done, per port and in all, for its last word: passes, failures, devices per hour,
+// and the time per device (least, median, most).
+class LoopSummary {
+public:
+    void addPort(const QString& port);
+    void record(const QString& port, bool ok, qint64 runMs);
+    // One line per port, then one for all ports, over the loop's whole time.
+    QStringList lines(qint64 elapsedMs) const;
+
+private:
+    struct Tally {
+        QString name;
+        int passes = 0;
+        int failures = 0;
+        QList<qint64> runMs;
+    };
+    static QString line(const Tally& tally, qint64 elapsedMs);
+
+    QList<Tally> ports;
+};
