@@ -17,32 +17,43 @@ void LoopSummary::record(const QString& port, bool ok, qint64 runMs) {
     }
 }
 
-QString LoopSummary::line(const Tally& tally, qint64 elapsedMs) {
+QStringList LoopSummary::row(const Tally& tally, qint64 elapsedMs) {
+    QStringList fields{tally.name, QString::number(tally.passes), QString::number(tally.failures)};
     const qsizetype devices = tally.runMs.size();
-    QString text = QStringLiteral("%1: %2 passed, %3 failed").arg(tally.name).arg(tally.passes).arg(tally.failures);
-    if (devices == 0)
-        return text;
-    if (elapsedMs > 0)
-        text += QStringLiteral(", %1 devices per hour").arg(double(devices) * 3600000.0 / double(elapsedMs), 0, 'f', 1);
+    if (devices == 0 || elapsedMs <= 0)
+        return fields << QStringLiteral("-") << QStringLiteral("-");
+    fields << QString::number(double(devices) * 3600000.0 / double(elapsedMs), 'f', 1);
     QList<qint64> sorted = tally.runMs;
     std::sort(sorted.begin(), sorted.end());
-    const qint64 median =
-        devices % 2 ? sorted[devices / 2] : (sorted[devices / 2 - 1] + sorted[devices / 2]) / 2;
-    text += QStringLiteral("; time per device: least %1, median %2, most %3")
-                .arg(TransferFigures::duration(sorted.first()), TransferFigures::duration(median),
-                     TransferFigures::duration(sorted.last()));
-    return text;
+    const qint64 median = devices % 2 ? sorted[devices / 2] : (sorted[devices / 2 - 1] + sorted[devices / 2]) / 2;
+    fields << QStringLiteral("%1 / %2 / %3")
+                  .arg(TransferFigures::duration(sorted.first()), TransferFigures::duration(median),
+                       TransferFigures::duration(sorted.last()));
+    return fields;
 }
 
 QStringList LoopSummary::lines(qint64 elapsedMs) const {
-    QStringList out;
+    QList<QStringList> rows{{QString(), QStringLiteral("passed"), QStringLiteral("failed"), QStringLiteral("per hour"),
+                             QStringLiteral("time per device (least / median / most)")}};
     Tally all{QStringLiteral("all ports"), 0, 0, {}};
     for (const Tally& t : ports) {
-        out << line(t, elapsedMs);
+        rows << row(t, elapsedMs);
         all.passes += t.passes;
         all.failures += t.failures;
         all.runMs += t.runMs;
     }
-    out << line(all, elapsedMs);
+    rows << row(all, elapsedMs);
+    // Names to the left, numbers to the right, the times as they come.
+    QList<qsizetype> widths(4, 0);
+    for (const QStringList& r : rows)
+        for (qsizetype i = 0; i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], r[i].size());
+    QStringList out;
+    for (const QStringList& r : rows) {
+        QString line = r[0].leftJustified(widths[0]);
+        for (qsizetype i = 1; i < widths.size(); ++i)
+            line += QStringLiteral("  ") + r[i].rightJustified(widths[i]);
+        out << line + QStringLiteral("  ") + r[4];
+    }
     return out;
 }

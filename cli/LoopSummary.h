@@ -5,12 +5,12 @@
 #include <QStringList>
 
 // What a production loop has done, per port and in all, for its last word: passes, failures, devices per hour,
-// and the time per device (least, median, most).
+// and the time per device (least, median, most), as a small table.
 class LoopSummary {
 public:
     void addPort(const QString& port);
     void record(const QString& port, bool ok, qint64 runMs);
-    // One line per port, then one for all ports, over the loop's whole time.
+    // A heading, one line per port, then one for all ports, over the loop's whole time.
     QStringList lines(qint64 elapsedMs) const;
 
 private:
@@ -20,7 +20,7 @@ private:
         int failures = 0;
         QList<qint64> runMs;
     };
-    static QString line(const Tally& tally, qint64 elapsedMs);
+    static QStringList row(const Tally& tally, qint64 elapsedMs);
 
     QList<Tally> ports;
 };

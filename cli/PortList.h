@@ -6,12 +6,12 @@
 
 // --list-ports: the serial ports of this machine, and which ComN leads to each, to find the --port to give.
 struct ListedPort {
-    QString port;         // the system's name: /dev/ttyUSB0, COM3
-    QString com;          // Com1..Com8 when one leads to it
-    QString description;  // what the driver says the device is
+    QString port;        // the system's name: /dev/ttyUSB0, COM3
+    QString com;         // Com1..Com8 when one leads to it
+    QString description; // what the driver says the device is
     QString manufacturer;
     QString serialNumber;
-    QString usbId;        // vendor:product in hexadecimal, for a USB device
+    QString usbId; // vendor:product in hexadecimal, for a USB device
 };
 
 QList<ListedPort> listSerialPorts();

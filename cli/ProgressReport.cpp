@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kRedrawMs = 200;
 constexpr int kLongestBar = 20;
-constexpr int kShortestBar = 5;
+constexpr int kShortestBar = 10;
 
 QString cut(const QString& text, int width) {
     if (width <= 0)
@@ -92,6 +92,7 @@ void ProgressReport::deviceEnded(PortRun* run, const PortRun::Result& result) {
     Watched& w = find(run);
     const TransferFigures& band = run->figures();
     w.ended = result.ok ? QStringLiteral("ok") : QStringLiteral("failed");
+    w.lastPercent = band.percent();
     w.endedDetails = result.ok ? band.speedText(run->nowMs()) : result.error;
     QString howItWent = result.ok ? QStringLiteral("ok: ") + band.speedText(run->nowMs())
                                   : QStringLiteral("failed at %1 %: %2").arg(band.percent()).arg(result.error);
@@ -130,10 +131,12 @@ QString ProgressReport::fitLiveLine(const QString& name, int percent, const QStr
     const QString essential = QStringLiteral("%1  %2  %3").arg(name, percentText, state);
     if (essential.size() >= width)
         return cut(essential, width);
-    // "  [" and "]" around the bar.
-    const int bar = std::min<int>(kLongestBar, width - int(essential.size()) - 3);
+    // The bar gives way to the details first, down to its shortest; "  [" and "]" go around it.
+    const int room = width - int(essential.size()) - 3;
+    const int detailsWidth = details.isEmpty() ? 0 : int(details.size()) + 2;
     QString line = name;
-    if (bar >= kShortestBar) {
+    if (room >= kShortestBar) {
+        const int bar = std::clamp(room - detailsWidth, kShortestBar, kLongestBar);
         const int filled = percent * bar / 100;
         line += QStringLiteral("  [%1%2]").arg(QString(filled, u'#'), QString(bar - filled, u'.'));
     }
@@ -146,6 +149,7 @@ QString ProgressReport::fitLiveLine(const QString& name, int percent, const QStr
 QString ProgressReport::liveLine(const Watched& w, int columns) const {
     PortRun* run = w.run;
     const PortRun::Phase phase = run->phase();
+    const bool betweenDevices = phase == PortRun::Phase::WaitingForDevice || phase == PortRun::Phase::Stopped;
     QString state = run->stateText();
     QStringList details;
     if (!run->deviceId().isEmpty())
@@ -157,12 +161,12 @@ QString ProgressReport::liveLine(const Watched& w, int columns) const {
     } else if ((phase == PortRun::Phase::Idle || phase == PortRun::Phase::Stopped) && !w.ended.isEmpty()) {
         state = w.ended;
         details << w.endedDetails;
-    } else if (phase == PortRun::Phase::WaitingForDevice && !w.ended.isEmpty()) {
-        details << QStringLiteral("last: ") + w.ended;
     }
-    if (run->passes() + run->failures() > 1 || phase == PortRun::Phase::WaitingForDevice)
+    if (run->passes() + run->failures() > 1 || betweenDevices)
         details << QStringLiteral("(%1)").arg(counts(run));
-    return fitLiveLine(QStringLiteral("%1").arg(w.shownName, -namesWidth), run->figures().percent(), state,
+    // Between devices the bar shows how far the last one got.
+    const int percent = betweenDevices && !w.ended.isEmpty() ? w.lastPercent : run->figures().percent();
+    return fitLiveLine(QStringLiteral("%1").arg(w.shownName, -namesWidth), percent, state,
                        details.join(QStringLiteral("  ")), columns);
 }
 

@@ -49,6 +49,7 @@ private:
         int lastTenth = -1;   // the last 10 % step a plain line was printed for
         QString ended;        // "ok" or "failed" once the device has ended
         QString endedDetails; // its rate, or why it failed
+        int lastPercent = 0;  // how far it got
         bool promptedForEnter = false;
     };
 

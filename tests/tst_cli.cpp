@@ -1,5 +1,6 @@
 // Whole runs of the real velmora-cli on pseudo-terminals: devsim as the devices (its strict receiver, or
-// lrzsz's rb), and where a device must misbehave before the transfer, the test plays it on the line itself.
+// lrzsz's rb), and where a device must misbehave in a way devsim does not play, the test plays it on the line
+// itself. Production loops, signals, a terminal of 80 columns and a closed output pipe, as a line runs it.
 
 #include "cli/CliOptions.h"
 #include "support/BlockLayout.h"
@@ -20,7 +21,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -36,15 +39,83 @@ QString summary(DevsimProcess& d) {
     return d.waitForPrinted(QStringLiteral("\ntransfer [^\n]*"), 10000).mid(10);
 }
 
+QString cliPath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora-cli"));
+}
+
 // velmora-cli, built beside the tests.
 struct Cli : CliProcess {
-    Cli(const QString& configDir, const QStringList& arguments)
-        : CliProcess(configDir, QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora-cli")),
-                     arguments) {}
+    Cli(const QString& configDir, const QStringList& arguments) : CliProcess(configDir, cliPath(), arguments) {}
+    void signal(int number) { ::kill(pid_t(process.processId()), number); }
+};
+
+// velmora-cli with a terminal of the given size as its stdout (and, when asked, as its stdin too), as an
+// operator at a console runs it.
+struct TerminalCli {
+    PtyPair terminal;
+    QProcess process;
+    QByteArray shown;
+
+    TerminalCli(const QString& configDir, const QStringList& arguments, int columns, bool terminalInput = false) {
+        winsize size{};
+        size.ws_col = ushort(columns);
+        size.ws_row = 24;
+        ::ioctl(terminal.terminalFd(), TIOCSWINSZ, &size);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir);
+        process.setProcessEnvironment(env);
+        const int fd = terminal.terminalFd();
+        process.setChildProcessModifier([fd, terminalInput] {
+            ::dup2(fd, STDOUT_FILENO);
+            if (terminalInput)
+                ::dup2(fd, STDIN_FILENO);
+        });
+        process.start(cliPath(), arguments);
+    }
+    ~TerminalCli() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    bool waitForShown(const QByteArray& text, int timeoutMs = 60000) {
+        return waitUntil([&] { return (shown += terminal.readAvailable()).contains(text); }, timeoutMs);
+    }
+    int finish(int timeoutMs = 60000) {
+        const bool ended = waitUntil(
+            [&] {
+                shown += terminal.readAvailable();
+                return process.state() == QProcess::NotRunning;
+            },
+            timeoutMs);
+        shown += terminal.readAvailable();
+        return ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    void signal(int number) { ::kill(pid_t(process.processId()), number); }
 };
 
 QByteArray sha256(const QByteArray& data) {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+QList<QJsonObject> jsonLines(const QByteArray& text) {
+    QList<QJsonObject> objects;
+    for (const QByteArray& line : text.split('\n'))
+        if (!line.isEmpty())
+            objects << QJsonDocument::fromJson(line).object();
+    return objects;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool hasC1Control(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -55,8 +126,10 @@ class tst_cli : public QObject {
     std::unique_ptr<QTemporaryDir> work;
     QString config() const { return work->filePath("config"); }
     QString image(const QByteArray& content) { return writeTestFile(work->filePath("fw.bin"), content); }
-    // The test's own line as Com1.
-    bool mapCom1(const PtyPair& line) { return QFile::link(line.devicePath(), config() + "/velmora/com1"); }
+    // The test's own line as ComN.
+    bool mapCom(int n, const QString& device) {
+        return QFile::link(device, config() + QStringLiteral("/velmora/com%1").arg(n));
+    }
 
 private slots:
     void init() {
@@ -64,33 +137,73 @@ private slots:
         QVERIFY(QDir().mkpath(config() + "/velmora"));
     }
 
-    // Devices on one run, each with its own faults; every port's result as the JSON line says it.
+    // Devices on one run, each with its own faults; every port's result as the JSON line says it, and what the
+    // device saw.
     void wholeRuns_data() {
         QTest::addColumn<QList<QStringList>>("devices"); // devsim's extra arguments, Com1 first
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QStringList>("errors"); // by port; empty for ok
+        QTest::addColumn<QStringList>("errors");     // by port; empty for ok
+        QTest::addColumn<QVariantMap>("com1Fields"); // further fields of Com1's JSON line
+        QTest::addColumn<QString>("com1Saw");        // how devsim's transfer on Com1 ended
         const QStringList ok;
-        QTest::newRow("one device") << QList<QStringList>{ok} << QStringList() << 0 << QStringList{""};
+        const QVariantMap none;
+        QTest::newRow("one device") << QList<QStringList>{ok} << QStringList() << 0 << QStringList{""}
+                                    << QVariantMap{{"device_id", QVariant()}, {"verdict", QVariant()}} << "complete";
         QTest::newRow("three at once") << QList<QStringList>{ok, ok, ok} << QStringList() << 0
-                                       << QStringList{"", "", ""};
+                                       << QStringList{"", "", ""} << none << "complete";
         QTest::newRow("one cancels among good ones")
             << QList<QStringList>{ok, {"--cancel-after", "2"}, ok} << QStringList() << 1
-            << QStringList{"", "Cancelled by the device.", ""};
+            << QStringList{"", "Cancelled by the device.", ""} << none << "complete";
         QTest::newRow("one falls silent mid-transfer")
             << QList<QStringList>{{"--silent-after", "2"}, ok} << QStringList{"--silence-timeout", "1"} << 1
-            << QStringList{"Cancelled: no answer from the device for 1 s.", ""};
-        QTest::newRow("rb as the receiver")
-            << QList<QStringList>{{"--receiver", "rb"}} << QStringList() << 0 << QStringList{""};
+            << QStringList{"Cancelled: the device acknowledged nothing for 1 s.", ""} << none
+            << "cancelled by the sender";
+        // Bytes that are no answer keep no transfer alive: the time-out counts time without progress.
+        QTest::newRow("silent but printing a dot every 200 ms")
+            << QList<QStringList>{{"--silent-after", "2", "--chatter"}} << QStringList{"--silence-timeout", "1"} << 1
+            << QStringList{"Cancelled: the device acknowledged nothing for 1 s."} << none << "cancelled by the sender";
+        QTest::newRow("a block NAKed for ever")
+            << QList<QStringList>{{"--nak-block", "2", "--nak-times", "1000000"}} << QStringList{"--max-resends", "3"}
+            << 1 << QStringList{"Cancelled: block 2 was resent 3 times in a row."} << QVariantMap{{"resends", 3}}
+            << "cancelled by the sender";
+        // The cancel comes while the resend waits for a quiet line: it is seen, and nothing more is sent.
+        QTest::newRow("a cancel 3 ms after a NAK")
+            << QList<QStringList>{{"--nak-then-cancel", "2"}} << QStringList{"--silence-timeout", "30"} << 1
+            << QStringList{"Cancelled by the device."} << QVariantMap{{"resends", 0}} << "cancelled by the device";
+        QTest::newRow("rb as the receiver") << QList<QStringList>{{"--receiver", "rb"}} << QStringList() << 0
+                                            << QStringList{""} << none << "complete (rb)";
         QTest::newRow("a device that NAKs, paced")
             << QList<QStringList>{{"--nak-block", "3", "--nak-times", "2", "--baud", "115200"}}
-            << QStringList{"--ready-text", "Press 1"} << 0 << QStringList{""};
+            << QStringList{"--ready-text", "Press 1"} << 0 << QStringList{""} << QVariantMap{{"resends", 2}}
+            << "complete";
+        // The device's own verdict decides, and its identity goes with the result.
+        QTest::newRow("the device verifies the image")
+            << QList<QStringList>{{"--verdict", "pass", "--serial", "SN-0042"}}
+            << QStringList{"--pass-text",    "Image verified", "--fail-text",
+                           "Image rejected", "--id-pattern",   "Serial: (\\S+)"}
+            << 0 << QStringList{""} << QVariantMap{{"device_id", "SN-0042"}, {"verdict", "Image verified."}}
+            << "complete";
+        QTest::newRow("the device rejects the image")
+            << QList<QStringList>{{"--verdict", "reject"}}
+            << QStringList{"--pass-text", "Image verified", "--fail-text", "Image rejected"} << 1
+            << QStringList{"the device reported: Image rejected: bad signature."}
+            << QVariantMap{{"verdict", "Image rejected: bad signature."}} << "complete";
+        QTest::newRow("no verdict in time")
+            << QList<QStringList>{ok} << QStringList{"--pass-text", "Image verified", "--verdict-timeout", "1"} << 1
+            << QStringList{"no verdict from the device within 1 s"} << none << "complete";
+        QTest::newRow("only a fail text, and none printed")
+            << QList<QStringList>{{"--verdict", "pass"}}
+            << QStringList{"--fail-text", "Image rejected", "--verdict-timeout", "1"} << 0 << QStringList{""}
+            << QVariantMap{{"verdict", QVariant()}} << "complete";
     }
     void wholeRuns() {
         QFETCH(QList<QStringList>, devices);
         QFETCH(QStringList, options);
         QFETCH(int, exitCode);
         QFETCH(QStringList, errors);
+        QFETCH(QVariantMap, com1Fields);
+        QFETCH(QString, com1Saw);
         if (devices.first().contains("rb") && QStandardPaths::findExecutable("rb").isEmpty())
             QFAIL("lrzsz's rb is not installed");
         const QByteArray content = patternBytes(12345);
@@ -128,42 +241,55 @@ private slots:
                 QVERIFY2(received.contains(QStringLiteral("sha256 ") + sha256(content)), qPrintable(received));
             }
         }
-        if (devices.first().contains("--nak-block"))
-            QCOMPARE(results.value("Com1").value("resends").toInt(), 2);
-        if (errors.contains(QStringLiteral("Cancelled: no answer from the device for 1 s.")))
-            QVERIFY(summary(*sims[0]).startsWith("cancelled by the sender")); // CAN CAN on the line
+        const QJsonObject com1 = results.value("Com1");
+        for (auto it = com1Fields.cbegin(); it != com1Fields.cend(); ++it)
+            QVERIFY2(com1.value(it.key()).toVariant() == it.value(),
+                     qPrintable(it.key() + ": " + QJsonDocument(com1).toJson()));
+        const QString received = summary(*sims[0]);
+        QVERIFY2(received.startsWith(com1Saw), qPrintable(sims[0]->printed));
+        QVERIFY2(!sims[0]->printed.contains("protocol violation"), qPrintable(sims[0]->printed));
     }
 
     // A device that never gets to the transfer, played by the test on the line: what the tool wrote, and why it
-    // gave up. Its answers come in pieces a few milliseconds apart, as a real device's do.
+    // gave up. Its answers come in pieces a few milliseconds apart, as a real device's do. A device left in
+    // upgrade mode is told to leave it ("2"), one whose receiver waits is cancelled (CAN).
     void devicesThatStallBeforeTheTransfer_data() {
         QTest::addColumn<QList<QByteArray>>("answer"); // to "upgrade" CR, piece by piece; then nothing more
         QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("interrupt"); // Ctrl-C once the answer is in, instead of a time-out
         QTest::addColumn<QByteArray>("written");
         QTest::addColumn<QString>("error");
+        const QByteArray cancel(5, '\x18');
         QTest::newRow("never answers the request")
-            << QList<QByteArray>{} << QStringList{"--answer-timeout", "1"} << QByteArray("upgrade\r")
+            << QList<QByteArray>{} << QStringList{"--answer-timeout", "1"} << false << QByteArray("upgrade\r2")
             << "no answer to the upgrade request within 1 s";
         QTest::newRow("answers, then its receiver never starts")
-            << QList<QByteArray>{"\r\nUpgrade mo", "de ready.\r\n"} << QStringList{"--start-timeout", "1"}
-            << QByteArray("upgrade\r1") << "the device's receiver did not ask for the file within 1 s";
+            << QList<QByteArray>{"\r\nUpgrade mo", "de ready.\r\n"} << QStringList{"--start-timeout", "1"} << false
+            << QByteArray("upgrade\r1") + cancel << "the device's receiver did not ask for the file within 1 s";
         QTest::newRow("prints something, but not the ready text")
-            << QList<QByteArray>{"\r\nUnknown com", "mand.\r\n"}
-            << QStringList{"--ready-text", "Upgrade mode ready.", "--answer-timeout", "1"} << QByteArray("upgrade\r")
-            << "the device did not print \"Upgrade mode ready.\" within 1 s";
+            << QList<QByteArray>{"\r\nUnknown \x9b"
+                                 "2Jcom",
+                                 "mand.\r\n"}
+            << QStringList{"--ready-text", "Upgrade mode ready.", "--answer-timeout", "1"} << false
+            << QByteArray("upgrade\r2") << "the device did not print \"Upgrade mode ready.\" within 1 s";
         QTest::newRow("the ready text in pieces, then no receiver")
             << QList<QByteArray>{"\r\nUpgrade mo", "de rea", "dy.\r\n"}
-            << QStringList{"--ready-text", "Upgrade mode ready.", "--start-timeout", "1"} << QByteArray("upgrade\r1")
-            << "the device's receiver did not ask for the file within 1 s";
+            << QStringList{"--ready-text", "Upgrade mode ready.", "--start-timeout", "1"} << false
+            << QByteArray("upgrade\r1") + cancel << "the device's receiver did not ask for the file within 1 s";
+        QTest::newRow("Ctrl-C while the receiver is awaited")
+            << QList<QByteArray>{"\r\nUpgrade mode ready.\r\n"} << QStringList{"--ready-text", "ready."} << true
+            << QByteArray("upgrade\r1") + cancel << "interrupted";
     }
     void devicesThatStallBeforeTheTransfer() {
         QFETCH(QList<QByteArray>, answer);
         QFETCH(QStringList, options);
+        QFETCH(bool, interrupt);
         QFETCH(QByteArray, written);
         QFETCH(QString, error);
         PtyPair line;
-        QVERIFY(mapCom1(line));
-        Cli cli(config(), QStringList{"--json", "--port", "Com1"} + options + QStringList{image(patternBytes(3000))});
+        QVERIFY(mapCom(1, line.devicePath()));
+        Cli cli(config(),
+                QStringList{"--json", "-v", "--port", "Com1"} + options + QStringList{image(patternBytes(3000))});
         QCOMPARE(line.readAtLeast(8), QByteArray("upgrade\r"));
         QByteArray got;
         for (const QByteArray& piece : answer) {
@@ -172,10 +298,22 @@ private slots:
             got += line.readAvailable();
             QVERIFY2(!got.contains('1') || &piece == &answer.last(), "\"1\" went before the answer was complete");
         }
-        QCOMPARE(cli.finish(), 1);
+        if (interrupt) {
+            got += line.readAtLeast(1);
+            cli.signal(SIGINT);
+        }
+        QCOMPARE(cli.finish(), interrupt ? 130 : 1);
         got += line.readAvailable();
         QCOMPARE(QByteArray("upgrade\r") + got, written);
-        QCOMPARE(cli.results().value("Com1").value("error").toString(), error);
+        const QJsonObject r = cli.results().value("Com1");
+        QCOMPARE(r.value("error").toString(), error);
+        // A time-out never comes before its time.
+        if (options.contains("--answer-timeout") || options.contains("--start-timeout"))
+            QVERIFY2(r.value("seconds").toDouble() >= 1.0, qPrintable(cli.out));
+        // What the device printed reaches the person as text: no control character of it acts on the terminal.
+        QVERIFY2(!hasC1Control(cli.err), qPrintable(cli.err));
+        if (answer.join().contains('\x9b'))
+            QVERIFY2(cli.err.contains(QStringLiteral("Com1| Unknown \uFFFD2Jcommand.")), qPrintable(cli.err));
     }
 
     // Nothing attempted: exit 2, and not a byte on any port.
@@ -186,85 +324,126 @@ private slots:
                                         << "missing.bin: no such file";
         QTest::newRow("a port name not understood")
             << QStringList{"--port", "Com1", "--port", "ttyUSB0", "fw.bin"} << "port name 'ttyUSB0' not understood";
+        QTest::newRow("one device by two names") << QStringList{"--port", "Com1", "--port", "LINE", "fw.bin"}
+                                                 << "ports 'Com1' and 'LINE' are the same device";
+        QTest::newRow("Enter awaited without a terminal")
+            << QStringList{"--port", "Com1", "--loop", "--next-device", "enter", "fw.bin"}
+            << "--next-device enter waits for Enter on a terminal, and standard input is none";
     }
     void nothingIsWrittenWhenNothingCanBeAttempted() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, problem);
         PtyPair line;
-        QVERIFY(mapCom1(line));
+        QVERIFY(mapCom(1, line.devicePath()));
+        arguments.replaceInStrings(QRegularExpression("^LINE$"), line.devicePath());
+        problem.replace("LINE", line.devicePath());
         image(patternBytes(100));
         QDir::setCurrent(work->path());
         Cli cli(config(), arguments);
+        cli.process.closeWriteChannel(); // standard input is no terminal
         QCOMPARE(cli.finish(), 2);
         QVERIFY2(cli.err.contains(problem), qPrintable(cli.err));
         QCOMPARE(cli.out, QString());
         QCOMPARE(line.readAvailable(), QByteArray());
     }
 
+    // A file name that is no valid UTF-8 (Latin-1 bytes, as older systems wrote them) is still the file: its
+    // bytes go into block 0 as they are, and the JSON stays valid UTF-8.
+    void aFileNameThatIsNoUtf8() {
+        const auto sim = device(config(), 1, {});
+        const QByteArray content = patternBytes(2000);
+        const QByteArray nativeName = QFile::encodeName(work->path()) + "/fw-\xe9t\xe9.bin";
+        {
+            QFile f;
+            const int fd = ::open(nativeName.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+            QVERIFY(fd >= 0 && f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            f.write(content);
+        }
+        // The name's own bytes as the argument, as a shell passes them.
+        QProcess shell;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config());
+        shell.setProcessEnvironment(env);
+        shell.start(QStringLiteral("/bin/sh"),
+                    {"-c", "exec \"$0\" --json --port Com1 \"$(printf '%s/fw-\\351t\\351.bin' \"$1\")\"", cliPath(),
+                     work->path()});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitCode(), 0);
+        const QByteArray out = shell.readAllStandardOutput();
+        const QList<QJsonObject> results = jsonLines(out);
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(QString::fromUtf8(out).toUtf8(), out); // valid UTF-8
+        QCOMPARE(results[0].value("file").toString(), work->path() + QStringLiteral("/fw-\u00e9t\u00e9.bin"));
+        QCOMPARE(results[0].value("sha256").toString().toLatin1(), sha256(content));
+        const QString received = summary(*sim);
+        QVERIFY2(received.startsWith(QStringLiteral("complete: name fw-\u00e9t\u00e9.bin, size 2000")),
+                 qPrintable(received)); // the receiver reads the name's bytes one character per byte
+    }
+
     // What a person reads when the output is no terminal: a line per device at its start, every 10 % and at
     // its end; on a terminal, a live line per port redrawn in place.
     void plainLinesWhenTheOutputIsNoTerminal() {
-        const auto sim = device(config(), 1, {});
-        Cli cli(config(), {"--port", "Com1", image(patternBytes(12345))});
+        const auto sim = device(config(), 1, {"--serial", "A7"});
+        Cli cli(config(), {"--port", "Com1", "--id-pattern", "Serial: (\\S+)", image(patternBytes(12345))});
         QCOMPARE(cli.finish(), 0);
         QStringList lines = cli.out.split(u'\n', Qt::SkipEmptyParts);
         QVERIFY2(lines.size() == 12, qPrintable(cli.out));
         QCOMPARE(lines.takeFirst(), QStringLiteral("Com1: device 1 started: fw.bin, 12345 bytes"));
-        QVERIFY2(lines.takeLast().startsWith(QStringLiteral("Com1: ok: 12.3 KB in ")), qPrintable(cli.out));
+        QVERIFY2(lines.takeLast().startsWith(QStringLiteral("Com1: device A7: ok: 12.3 KB in ")), qPrintable(cli.out));
         for (int tenth = 1; tenth <= 10; ++tenth)
             QCOMPARE(lines[tenth - 1], QStringLiteral("Com1: %1 %").arg(tenth * 10));
         QVERIFY(!cli.out.contains(u'\x1b'));
     }
 
-    void liveLinesOnATerminal() {
-        // Paced as real lines, so that the lines are redrawn while the transfers run.
+    // On a terminal of 80 columns, with a port named as long as /dev/serial/by-id/... names are: every live
+    // line fits, never losing its percentage and state, and each result is printed whole on a line of its own.
+    void liveLinesFitTheTerminal() {
         const auto one = device(config(), 1, {"--baud", "115200"});
-        const auto two = device(config(), 2, {"--baud", "115200"});
-        PtyPair terminal;
-        QProcess cli;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config());
-        cli.setProcessEnvironment(env);
-        const int terminalFd = terminal.terminalFd();
-        cli.setChildProcessModifier([terminalFd] { ::dup2(terminalFd, STDOUT_FILENO); });
-        cli.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora-cli")),
-                  {"--port", "Com1", "--port", "Com2", image(patternBytes(30000))});
-        QByteArray shown;
-        QVERIFY(waitUntil(
-            [&] {
-                shown += terminal.readAvailable();
-                return cli.state() == QProcess::NotRunning;
-            },
-            60000));
-        shown += terminal.readAvailable();
-        QCOMPARE(cli.exitCode(), 0);
+        const auto two = device(config(), 2, {"--baud", "115200", "--cancel-after", "20"});
+        const QString longName = work->filePath("serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+        QVERIFY(QDir().mkpath(QFileInfo(longName).path()));
+        QVERIFY(QFile::link(two->line, longName));
+        TerminalCli cli(config(), {"--port", "Com1", "--port", longName, image(patternBytes(30000))}, 80);
+        QCOMPARE(cli.finish(), 1);
+        const QString text = QString::fromUtf8(cli.shown);
         // Both lines, redrawn in place: up to the first line, each line cleared and written anew.
-        QVERIFY2(shown.contains("\x1b[2A"), shown.constData());
-        const QString text = QString::fromLocal8Bit(shown);
-        for (const char* port : {"Com1", "Com2"})
-            QVERIFY2(
-                text.contains(QStringLiteral("\x1b[2K%1  [####################] 100 %  ok: 30.0 KB in ").arg(port)),
-                qPrintable(text.right(400)));
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Com1  \\[#*\\.+\\] +\\d+ %  [\\d.]+ [KM]?B/s"))),
-                 qPrintable(text.right(400)));
+        QVERIFY2(text.contains("\x1b[2A"), qPrintable(text.right(400)));
+        int liveLines = 0;
+        for (const QString& piece : text.split(QStringLiteral("\x1b[2K")).mid(1)) {
+            const QString line = piece.left(piece.indexOf(u'\n'));
+            ++liveLines;
+            QVERIFY2(line.size() <= 79, qPrintable(line));
+            QVERIFY2(line.contains(QRegularExpression(QStringLiteral("^Com[12] .* +\\d+ %  [a-z]"))), qPrintable(line));
+        }
+        QVERIFY(liveLines > 4);
+        QVERIFY2(
+            text.contains(QRegularExpression(QStringLiteral("Com1  \\[#*\\.+\\] +\\d+ %  sending  [\\d.]+ [KM]?B/s"))),
+            qPrintable(text.right(400)));
+        QVERIFY2(text.contains(QStringLiteral("\nCom1: ok: 30.0 KB in ")), qPrintable(text.right(600)));
+        QVERIFY2(text.contains(longName + QStringLiteral(": failed at 68 %: Cancelled by the device. (0 passed, 1 "
+                                                         "failed)\n")),
+                 qPrintable(text.right(600)));
     }
 
     // What the device prints: to a file per port with a time stamp per line, and with -v to stderr after the
     // port's name, never among the results on stdout.
     void deviceTextToTheLogAndToStderr() {
-        const auto sim = device(config(), 1, {});
+        const auto sim = device(config(), 1, {"--serial", "Q-9"});
         const QString logs = work->filePath("logs");
-        Cli cli(config(), {"--json", "-v", "--log-dir", logs, "--port", "Com1", image(patternBytes(3000))});
+        Cli cli(config(), {"--json", "-v", "--log-dir", logs, "--id-pattern", "Serial: (\\S+)", "--port", "Com1",
+                           image(patternBytes(3000))});
         QCOMPARE(cli.finish(), 0);
         QFile log(logs + "/Com1.log");
         QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        QVERIFY(lines.contains(
-            QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT[\\d:.]+ Upgrade mode ready\\.$"))));
+        const QString stamp = QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3} ");
+        QVERIFY(lines.contains(QRegularExpression(stamp + QStringLiteral("Upgrade mode ready\\.$"))));
+        // The tool's own notes, told apart: each device's start and identity, and its result.
+        QVERIFY(lines.contains(QRegularExpression(stamp + QStringLiteral("\\[velmora-cli\\] device 1 started$"))));
+        QVERIFY(lines.contains(QRegularExpression(stamp + QStringLiteral("\\[velmora-cli\\] device identity: Q-9$"))));
+        QVERIFY(lines.contains(QRegularExpression(stamp + QStringLiteral("\\[velmora-cli\\] device 1: ok$"))));
         for (const QString& line : lines)
-            QVERIFY2(line.contains(
-                         QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3} "))),
-                     qPrintable(line));
+            QVERIFY2(line.contains(QRegularExpression(stamp)), qPrintable(line));
         QVERIFY2(cli.err.contains(QStringLiteral("\nCom1| Upgrade mode ready.\n")), qPrintable(cli.err));
         QCOMPARE(cli.results().value("Com1").value("result").toString(), QStringLiteral("ok"));
         QCOMPARE(cli.out.count(u'\n'), 1);
@@ -274,35 +453,206 @@ private slots:
         const auto sim = device(config(), 1, {"--baud", "115200"});
         Cli cli(config(), {"--port", "Com1", image(patternBytes(60000))});
         QVERIFY2(cli.waitForOutput("Com1: 20 %"), qPrintable(cli.out + cli.err));
-        ::kill(pid_t(cli.process.processId()), SIGINT);
+        cli.signal(SIGINT);
         QCOMPARE(cli.finish(), 130);
         QVERIFY2(summary(*sim).startsWith("cancelled by the sender"), qPrintable(sim->printed));
         QVERIFY2(cli.out.contains(QRegularExpression("Com1: failed at [2-9]\\d %: Cancelled: interrupted.")),
                  qPrintable(cli.out));
     }
 
-    void productionLoopWithThreeDevicesInTurn() {
+    // Unattended: a hang-up (the SSH session dropped) or SIGTERM ends a loop as Ctrl-C does, the transfer in
+    // flight cancelled on its line, and the results file holds every device that ended, a whole line each,
+    // next to the live lines on the terminal; the summary is the last word.
+    void signalsEndALoopWithItsRecord_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<bool>("midTransfer");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("SIGHUP mid-transfer") << int(SIGHUP) << true << 129;
+        QTest::newRow("SIGTERM between devices") << int(SIGTERM) << false << 130;
+    }
+    void signalsEndALoopWithItsRecord() {
+        QFETCH(int, signalNumber);
+        QFETCH(bool, midTransfer);
+        QFETCH(int, exitCode);
+        const QByteArray content = patternBytes(40000);
+        const QString resultsFile = work->filePath("r.jsonl");
+        // The device boots again a while after its upgrade: on a line watched for output, that is the next
+        // device.
+        const auto sim = device(config(), 1, {"--baud", "115200", "--reboot-after", "2500"});
+        TerminalCli cli(
+            config(), {"--loop", "--next-device", "output", "--results", resultsFile, "--port", "Com1", image(content)},
+            80);
+        QVERIFY2(cli.waitForShown("Com1: ok: "), cli.shown.constData());
+        QCOMPARE(jsonLines(readFile(resultsFile)).size(), 1);
+        cli.shown.clear();
+        if (midTransfer)
+            QVERIFY2(cli.waitForShown("%  sending"), cli.shown.constData());
+        cli.signal(signalNumber);
+        QCOMPARE(cli.finish(), exitCode);
+        const QList<QJsonObject> records = jsonLines(readFile(resultsFile));
+        QCOMPARE(records.size(), midTransfer ? 2 : 1);
+        QCOMPARE(records[0].value("result").toString(), QStringLiteral("ok"));
+        QCOMPARE(records[0].value("sha256").toString().toLatin1(), sha256(content));
+        if (midTransfer) {
+            QCOMPARE(records[1].value("error").toString(), QStringLiteral("Cancelled: interrupted."));
+            QVERIFY2(sim->waitForPrinted("\ntransfer cancelled by the sender", 10000).size(), qPrintable(sim->printed));
+        }
+        const QString shown = QString::fromUtf8(cli.shown);
+        QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("\nall ports +1 +\\d +[\\d.]+  "))),
+                 qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("time per device (least / median / most)")), qPrintable(shown));
+    }
+
+    // A production loop on a replug line: one device at a time on the same port, each unplugged when its upgrade
+    // is done. The image is read once: emptied after the first device and replaced after the second, the file no
+    // longer is what was checked, yet every device gets the checked bytes, and the results say so.
+    void everyDeviceOfALoopGetsTheCheckedImage() {
         const QByteArray content = patternBytes(5000);
-        // The port by the name of its link, which goes with the device, as /dev/serial/by-id/... names do.
+        const QString file = image(content);
+        // The port by the name of its link, which goes with the socket, as /dev/serial/by-path/... names do.
         const QString port = config() + "/velmora/com1";
-        Cli cli(config(), {"--json", "--loop", "--count", "3", "--port", port, image(content)});
+        Cli cli(config(), {"--json", "--loop", "--count", "3", "--port", port, file});
         for (int k = 1; k <= 3; ++k) {
-            // One device at a time on the same port: each one is unplugged when its upgrade is done.
             const auto sim = device(config(), 1, {"--once"});
-            QVERIFY2(summary(*sim).startsWith("complete"), qPrintable(sim->printed + cli.err));
+            const QString received = summary(*sim);
+            QVERIFY2(received.startsWith("complete"), qPrintable(sim->printed + cli.err));
+            QVERIFY2(received.contains(QStringLiteral("size 5000, sha256 ") + sha256(content)), qPrintable(received));
             QVERIFY(waitUntil([&] { return sim->process.state() == QProcess::NotRunning; }, 10000));
             QVERIFY2(cli.waitForOutput(QStringLiteral("\"device\":%1").arg(k)), qPrintable(cli.out + cli.err));
+            if (k == 1)
+                writeTestFile(file, {});
+            if (k == 2)
+                writeTestFile(file, patternBytes(50000).mid(7));
         }
         QVERIFY2(cli.finish() == 0, qPrintable(cli.out + cli.err));
-        const QStringList lines = cli.out.split(u'\n', Qt::SkipEmptyParts);
+        const QList<QJsonObject> lines = jsonLines(cli.out.toUtf8());
         QCOMPARE(lines.size(), 3);
         for (int k = 0; k < 3; ++k) {
-            const QJsonObject r = QJsonDocument::fromJson(lines[k].toUtf8()).object();
-            QCOMPARE(r.value("result").toString(), QStringLiteral("ok"));
-            QCOMPARE(r.value("device").toInt(), k + 1);
-            QCOMPARE(r.value("passes").toInt(), k + 1);
-            QCOMPARE(r.value("failures").toInt(), 0);
+            QCOMPARE(lines[k].value("result").toString(), QStringLiteral("ok"));
+            QCOMPARE(lines[k].value("device").toInt(), k + 1);
+            QCOMPARE(lines[k].value("passes").toInt(), k + 1);
+            QCOMPARE(lines[k].value("bytes").toInt(), 5000);
+            QCOMPARE(lines[k].value("sha256").toString().toLatin1(), sha256(content));
         }
+    }
+
+    // A device on a fixed adapter boots again after its upgrade, a while later (the design's own end message
+    // asks for a power cycle). With its identity known it is not upgraded again; the next device, with another
+    // identity, is.
+    void aDeviceThatRebootsIsUpgradedOnce() {
+        const auto sim = device(config(), 1, {"--serial", "SN-1", "--reboot-after", "3000", "--verdict", "pass"});
+        Cli cli(config(), {"--json", "--loop", "--next-device", "output", "--id-pattern", "Serial: (\\S+)",
+                           "--pass-text", "Image verified", "--port", "Com1", image(patternBytes(3000))});
+        QVERIFY2(cli.waitForOutput("\"device_id\":\"SN-1\""), qPrintable(cli.out + cli.err));
+        QVERIFY2(waitUntil(
+                     [&] {
+                         cli.collect();
+                         return cli.err.contains("Com1: same device again: SN-1; not upgraded again\n");
+                     },
+                     30000),
+                 qPrintable(cli.err));
+        // It was asked who it is ("upgrade") and told to leave upgrade mode ("2"), nothing more.
+        QVERIFY(sim->waitForPrinted("device: left upgrade mode", 10000).size());
+        cli.signal(SIGINT);
+        QCOMPARE(cli.finish(), 130);
+        QCOMPARE(jsonLines(cli.out.toUtf8()).size(), 1);
+        QCOMPARE(sim->printed.count("\ntransfer "), 1);
+        QCOMPARE(sim->printed.count("device: receiving"), 1);
+    }
+
+    // On a line watched for output, the device's replies to the tool's own words ("2" after a device that did not
+    // answer the request) are no new device; output after a quiet line is.
+    void theReplyToTheToolsOwnWordsIsNoDevice() {
+        PtyPair line;
+        QVERIFY(mapCom(1, line.devicePath()));
+        Cli cli(config(), {"--json", "--loop", "--count", "2", "--next-device", "output", "--answer-timeout", "3",
+                           "--port", "Com1", image(patternBytes(3000))});
+        QCOMPARE(line.readAtLeast(8), QByteArray("upgrade\r"));
+        // Silent to the request; its answer to "2" comes at once.
+        QCOMPARE(line.readAtLeast(1, 10000), QByteArray("2"));
+        line.write("\r\nLeaving upgrade mode.\r\n");
+        QVERIFY2(cli.waitForOutput("\"device\":1"), qPrintable(cli.out));
+        // The next device powers up after the line has been quiet for a while: only then a new request.
+        QByteArray written;
+        waitUntil([&] { return !(written += line.readAvailable()).isEmpty(); }, 3000);
+        QCOMPARE(written, QByteArray());
+        line.write("\r\nboot loader 2.4\r\n");
+        QCOMPARE(line.readAtLeast(8, 10000), QByteArray("upgrade\r"));
+        QCOMPARE(line.readAtLeast(1, 10000), QByteArray("2"));
+        QCOMPARE(cli.finish(), 1);
+        QCOMPARE(jsonLines(cli.out.toUtf8()).size(), 2);
+    }
+
+    // --count ends the run once that many devices have ended, also while another port still waits for its
+    // first device.
+    void countEndsTheRunWhileAPortStillWaits() {
+        const auto sim = device(config(), 1, {});
+        QVERIFY(mapCom(2, work->filePath("no-such-device")));
+        Cli cli(config(),
+                {"--json", "--loop", "--count", "1", "--port", "Com1", "--port", "Com2", image(patternBytes(3000))});
+        QCOMPARE(cli.finish(30000), 0);
+        QCOMPARE(jsonLines(cli.out.toUtf8()).size(), 1);
+        QVERIFY(summary(*sim).startsWith("complete"));
+    }
+
+    // --next-device enter: the operator says when the next device is in place.
+    void enterStartsTheNextDevice() {
+        const auto sim = device(config(), 1, {});
+        TerminalCli cli(
+            config(), {"--loop", "--count", "2", "--next-device", "enter", "--port", "Com1", image(patternBytes(3000))},
+            100, true);
+        QVERIFY(summary(*sim).startsWith("complete"));
+        QVERIFY2(cli.waitForShown("press Enter for the next device"), cli.shown.constData());
+        QTest::qWait(1000); // the operator takes a moment; the device is left alone meanwhile
+        QVERIFY(sim->waitForPrinted("device: upgrade mode[\\s\\S]*device: upgrade mode", 0).isEmpty());
+        cli.terminal.write("\n");
+        QCOMPARE(cli.finish(), 0);
+        QVERIFY(!sim->waitForPrinted("\ntransfer complete[^\n]*\n[\\s\\S]*\ntransfer complete", 10000).isEmpty());
+        QVERIFY2(QString::fromUtf8(cli.shown).contains("(2 passed, 0 failed)"), cli.shown.constData());
+    }
+
+    // A closed output pipe is no reason to leave a device half-done, nor to die of it: Ctrl-C still cancels the
+    // transfer on its line and ends with 130.
+    void aClosedOutputPipeChangesNothing() {
+        const auto sim = device(config(), 1, {"--baud", "115200"});
+        const QString resultsFile = work->filePath("r.jsonl");
+        int pipeEnds[2];
+        QVERIFY(::pipe(pipeEnds) == 0);
+        ::close(pipeEnds[0]); // nobody reads: every write to stdout fails
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config());
+        cli.setProcessEnvironment(env);
+        const int writeEnd = pipeEnds[1];
+        cli.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
+        cli.start(cliPath(), {"--results", resultsFile, "--port", "Com1", image(patternBytes(60000))});
+        ::close(writeEnd);
+        QVERIFY(!sim->waitForPrinted("device: receiving", 10000).isEmpty());
+        QTest::qWait(1000); // a few progress lines into the closed pipe; the transfer takes some 5 s
+        ::kill(pid_t(cli.processId()), SIGINT);
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 130);
+        QVERIFY2(summary(*sim).startsWith("cancelled by the sender"), qPrintable(sim->printed));
+        QCOMPARE(jsonLines(readFile(resultsFile)).value(0).value("error").toString(),
+                 QStringLiteral("Cancelled: interrupted."));
+    }
+
+    // --list-ports: every serial port with the ComN that leads to it, a simulated device's too.
+    void listPorts() {
+        const auto sim = device(config(), 3, {});
+        Cli plain(config(), {"--list-ports"});
+        QCOMPARE(plain.finish(), 0);
+        QVERIFY2(plain.out.startsWith("PORT "), qPrintable(plain.out));
+        QVERIFY2(plain.out.contains(
+                     QRegularExpression(QStringLiteral("\n%1 +Com3 ").arg(QRegularExpression::escape(sim->line)))),
+                 qPrintable(plain.out));
+        Cli json(config(), {"--list-ports", "--json"});
+        QCOMPARE(json.finish(), 0);
+        bool found = false;
+        for (const QJsonObject& o : jsonLines(json.out.toUtf8()))
+            found |= o.value("port").toString() == sim->line && o.value("com").toString() == "Com3";
+        QVERIFY2(found, qPrintable(json.out));
     }
 };
 

@@ -1,6 +1,7 @@
 // The sender state machine: what each received byte does in each state, what each tick writes, the timer
 // discipline, and the traps of the previous-byte rule.
 
+#include "flow/TxTickScheduler.h"
 #include "support/BlockLayout.h"
 #include "support/LogicRig.h"
 #include "ymodem/Module_TxYmodem.h"
@@ -106,8 +107,14 @@ private slots:
         row("end wait CAN CAN", TX_END_WAIT, CAN, CAN, TX_CANCELLED);
         for (int due : {TX_HEADER, TX_HEADER_RESEND, TX_DATA, TX_DATA_RESEND, TX_EOT, TX_END, TX_END_RESEND,
                         TX_CANCELLED, TX_DONE})
-            for (int b : {ACK, NAK, CAN, C})
-                QTest::addRow("state %d ignores 0x%02x", due, b) << due << (b == C || b == CAN ? b : ACK) << b << -1;
+            for (int b : {ACK, NAK, C})
+                QTest::addRow("state %d ignores 0x%02x", due, b) << due << (b == C ? b : ACK) << b << -1;
+        // While a packet is due (a resend waits for a quiet line), the receiver's cancel still ends the run.
+        for (int due : {TX_HEADER, TX_HEADER_RESEND, TX_DATA, TX_DATA_RESEND, TX_EOT, TX_END, TX_END_RESEND})
+            QTest::addRow("state %d, due, CAN CAN", due) << due << int(CAN) << int(CAN) << int(TX_CANCELLED);
+        QTest::newRow("due, a single CAN") << int(TX_DATA_RESEND) << int(NONE) << int(CAN) << -1;
+        for (int over : {TX_CANCELLED, TX_DONE})
+            QTest::addRow("state %d ignores CAN CAN", over) << over << int(CAN) << int(CAN) << -1;
     }
     void receiveTable() {
         QFETCH(int, state);
@@ -193,6 +200,54 @@ private slots:
         QCOMPARE(r.tick(), block1);
         QCOMPARE(r.tx.TxCount, 1024);
         QCOMPARE(r.progress.calls.count(QStringLiteral("PacketNo 1")), 1);
+    }
+
+    // With a limit, the same packet (or EOT) asked for again too often in a row ends the run, cancelled on the
+    // line; anything the receiver takes starts the count again. Without one (the window), it never ends.
+    void repeatLimit_data() {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QList<QByteArray>>("answers"); // after block 0, each followed by the ticks it asks for
+        QTest::addColumn<QString>("failure");           // empty: the run goes on
+        const QByteArray ackC("\x06"
+                              "C"),
+            ack("\x06"), nak("\x15");
+        QTest::newRow("block 1 NAKed past the limit")
+            << 3 << QList<QByteArray>{ackC, nak, nak, nak, nak} << "Cancelled: block 1 was resent 3 times in a row.";
+        QTest::newRow("an ACK starts the count again")
+            << 3 << QList<QByteArray>{ackC, nak, nak, nak, ack, nak, nak, nak} << "";
+        QTest::newRow("block 0 asked for again with C")
+            << 3 << QList<QByteArray>{"C", "C", "C", "C"} << "Cancelled: block 0 was resent 3 times in a row.";
+        QTest::newRow("EOT NAKed past the limit") << 3 << QList<QByteArray>{ackC, ack, ack, nak, nak, nak, nak}
+                                                  << "Cancelled: EOT was sent again 3 times in a row.";
+        QTest::newRow("the closing block asked for again")
+            << 3 << QList<QByteArray>{ackC, ack, ack, nak, ackC, "C", nak, "C", "C"}
+            << "Cancelled: the closing block was resent 3 times in a row.";
+        QTest::newRow("no limit") << 0 << QList<QByteArray>{ackC} + QList<QByteArray>(40, nak) << "";
+    }
+    void repeatLimit() {
+        QFETCH(int, limit);
+        QFETCH(QList<QByteArray>, answers);
+        QFETCH(QString, failure);
+        Rig r;
+        r.tx.TxRepeatLimit = limit;
+        r.tx.TxState = TX_HEADER;
+        r.tick();
+        for (const QByteArray& answer : answers) {
+            for (char b : answer)
+                r.tx.TxYmodem_RxByte(std::uint8_t(b));
+            r.link.line.clear();
+            for (int i = 0; i < 2 && TxTickScheduler::isDueState(r.tx.TxState); ++i)
+                r.tx.TxYmodem_Tick(r.path);
+        }
+        if (failure.isEmpty()) {
+            QVERIFY(r.tx.TxState != TX_DONE);
+            QVERIFY(!r.progress.calls.join(' ').contains("TxFailed"));
+            return;
+        }
+        QCOMPARE(r.tx.TxState, std::int16_t(TX_DONE));
+        QCOMPARE(r.progress.calls.last(), QStringLiteral("TxFailed ") + failure);
+        QCOMPARE(r.link.line, QByteArray(5, '\x18')); // the receiver is told, and nothing else is written
+        QCOMPARE(r.host.finished, 1);
     }
 
     void previousByteTraps() {

@@ -40,6 +40,8 @@ SimulatedDevice::SimulatedDevice(int lineFd, Options opts, QObject* parent)
     writeNotifier->setEnabled(false);
     connect(writeNotifier, &QSocketNotifier::activated, this, &SimulatedDevice::onWritable);
     connect(&pollTimer, &QTimer::timeout, this, &SimulatedDevice::onPoll);
+    chatterTimer.setInterval(200);
+    connect(&chatterTimer, &QTimer::timeout, this, [this] { send(QByteArray(".")); });
     verdictTimer.setSingleShot(true);
     connect(&verdictTimer, &QTimer::timeout, this, [this] {
         send(options.verdict == Options::Verdict::Pass ? kImageVerified : kImageRejected);
@@ -186,11 +188,16 @@ void SimulatedDevice::handleIncoming(const QByteArray& bytes) {
         if (!answer.isEmpty())
             answerOutstanding = true;
         answerAfterTurnaround(answer);
+        if (const QByteArray later = ymodem->takeLaterAnswer(); !later.isEmpty())
+            QTimer::singleShot(3, this, [this, later] { send(later); }); // its own write, a few ms after
+
         for (int k = blocksBefore + 1; k <= ymodem->dataBlocks(); ++k)
             emit dataBlockReceived(k);
         if (ymodem->phase() == YmodemReceiver::Phase::Silent && !silenceTraced) {
             silenceTraced = true;
             emit traced(QStringLiteral("silent after data block %1").arg(ymodem->dataBlocks()));
+            if (options.chatterWhenSilent)
+                chatterTimer.start();
         }
         if (ymodem->ended())
             finishOwnTransfer();
@@ -412,6 +419,7 @@ void SimulatedDevice::onRbFinished(int exitCode, QProcess::ExitStatus status) {
 
 void SimulatedDevice::endTransfer(Summary s) {
     pollTimer.stop();
+    chatterTimer.stop();
     mode = Mode::Command;
     watchingAfterTransfer = true;
     afterTransfer = 0;

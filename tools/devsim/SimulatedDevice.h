@@ -34,7 +34,8 @@ public:
         QString serial;    // a line "Serial: <serial>" in the answer to "upgrade"; none when empty
         enum class Verdict { None, Pass, Reject } verdict = Verdict::None; // printed after a complete transfer
         int verdictDelayMs = 300;                                          // checking the image takes a while
-        int rebootAfterMs = -1; // boots again (its banner) this long after a complete transfer; -1 for never
+        bool chatterWhenSilent = false; // once silent (a fault), print a dot every 200 ms all the same
+        int rebootAfterMs = -1;         // boots again (its banner) this long after a complete transfer; -1 for never
         // The tool's side of the line, to tell whether the tool has read an answer yet; -1 when not at hand.
         int terminalFd = -1;
     };
@@ -130,6 +131,7 @@ private:
     int afterTransfer = 0;
     bool watchingAfterTransfer = false;
     bool answerOutstanding = false; // a packet has been answered; the tool cannot have read it yet
+    QTimer chatterTimer;
     QTimer verdictTimer;
     QTimer rebootTimer;
 };

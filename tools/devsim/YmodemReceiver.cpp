@@ -185,6 +185,12 @@ QByteArray YmodemReceiver::handleData(std::uint8_t number, QByteArrayView data) 
             return answer(QByteArray(1, NAK));
         }
     }
+    if (index == faults.nakThenCancelBlock) {
+        ++naks;
+        state = Phase::Cancelled;
+        laterAnswer = QByteArray(2, CAN);
+        return answer(QByteArray(1, NAK));
+    }
     const qint64 left = size - received.size();
     if (left <= 0)
         violation(QStringLiteral("data block %1 after the announced size was reached").arg(index));

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // A strict YMODEM receiver (CRC-16, one file per batch), as a device's boot loader runs it: it checks every
 // block (framing, block number and its complement, CRC, lengths, zero padding), answers ACK or NAK, NAKs
@@ -12,13 +13,14 @@
 class YmodemReceiver {
 public:
     struct Faults {
-        int nakBlock = 0;          // NAK data block k (1 = first) ...
-        int nakTimes = 0;          // ... this many times before taking it
-        int cancelAfterBlock = -1; // answer data block k with CAN CAN instead of ACK (0: block 0)
-        bool cancelAtEot = false;  // answer the first EOT with CAN CAN
-        bool cancelAtEnd = false;  // answer the closing block with CAN CAN
-        int silentAfterBlock = -1; // answer nothing once data block k has come (0: block 0)
-        QByteArray garbage;        // sent before every answer
+        int nakBlock = 0;           // NAK data block k (1 = first) ...
+        int nakTimes = 0;           // ... this many times before taking it
+        int cancelAfterBlock = -1;  // answer data block k with CAN CAN instead of ACK (0: block 0)
+        bool cancelAtEot = false;   // answer the first EOT with CAN CAN
+        bool cancelAtEnd = false;   // answer the closing block with CAN CAN
+        int silentAfterBlock = -1;  // answer nothing once data block k has come (0: block 0)
+        int nakThenCancelBlock = 0; // NAK data block k, and cancel right after (takeLaterAnswer)
+        QByteArray garbage;         // sent before every answer
     };
 
     enum class Phase { WaitHeader, Data, WaitEnd, Done, Cancelled, SenderCancelled, Silent };
@@ -41,6 +43,8 @@ public:
     QByteArray feed(QByteArrayView bytes);
     // A poll tick of the receiver: "C" while nothing of block 0 has come yet.
     QByteArray poll();
+    // What the receiver says a moment after its last answer, as its own write (a cancel right after a NAK).
+    QByteArray takeLaterAnswer() { return std::exchange(laterAnswer, {}); }
 
     Phase phase() const { return state; }
     bool ended() const { return state == Phase::Done || state == Phase::Cancelled || state == Phase::SenderCancelled; }
@@ -76,4 +80,5 @@ private:
     bool eotNaked = false;
     bool lastWasCan = false;
     QStringList problems;
+    QByteArray laterAnswer;
 };

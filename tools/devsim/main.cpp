@@ -95,6 +95,8 @@ int main(int argc, char* argv[]) {
         {"cancel-at-eot", "Answer the first EOT with CAN CAN."},
         {"cancel-at-end", "Answer the closing block with CAN CAN."},
         {"silent-after", "Stop answering once data block k has come (0: block 0).", "k"},
+        {"chatter", "While silent (--silent-after), print a dot every 200 ms all the same."},
+        {"nak-then-cancel", "Answer data block k with NAK, and 3 ms later with CAN CAN.", "k"},
         {"garbage", "Bytes, in hexadecimal, sent before every answer, e.g. 7e00ff.", "hex"},
         {"serial", "Answer \"upgrade\" with a line \"Serial: TEXT\" too, the device's identity.", "text"},
         {"verdict",
@@ -132,6 +134,8 @@ int main(int argc, char* argv[]) {
     options.faults.nakTimes = intOption(p, "nak-times", 1, 1 << 30, options.faults.nakBlock ? 1 : 0);
     options.faults.cancelAfterBlock = intOption(p, "cancel-after", 0, 1 << 30, -1);
     options.faults.silentAfterBlock = intOption(p, "silent-after", 0, 1 << 30, -1);
+    options.chatterWhenSilent = p.isSet("chatter");
+    options.faults.nakThenCancelBlock = intOption(p, "nak-then-cancel", 1, 1 << 30, 0);
     options.faults.cancelAtEot = p.isSet("cancel-at-eot");
     options.faults.cancelAtEnd = p.isSet("cancel-at-end");
     if (p.isSet("garbage")) {
