@@ -4,17 +4,46 @@
 #include <cstring>
 #include <thread>
 
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Reads standard input until it ends, calling pressed once for each line break (each Enter).
+void readEnters(EnterKey* key) {
+#ifdef Q_OS_WIN
+    char line[256];
+    while (std::fgets(line, sizeof line, stdin))
+        if (std::strchr(line, '\n'))
+            QMetaObject::invokeMethod(key, &EnterKey::pressed, Qt::QueuedConnection);
+#else
+    // Whatever started the program may have left the terminal non-blocking: wait for input, then read it.
+    char buffer[256];
+    for (;;) {
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&in, 1, -1) < 0 && errno != EINTR)
+            return;
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
+            return;
+        for (ssize_t i = 0; i < n; ++i)
+            if (buffer[i] == '\n' || buffer[i] == '\r') // a raw terminal gives CR for Enter
+                QMetaObject::invokeMethod(key, &EnterKey::pressed, Qt::QueuedConnection);
+    }
+#endif
+}
+
+} // namespace
+
 EnterKey* EnterKey::start() {
     // Never destroyed: the reading thread may be blocked in its read when the program ends, and must always
     // find its receiver alive.
     static EnterKey* const key = [] {
         auto* k = new EnterKey;
-        std::thread([k] {
-            char line[256];
-            while (std::fgets(line, sizeof line, stdin))
-                if (std::strchr(line, '\n')) // one Enter, however long the line typed before it
-                    QMetaObject::invokeMethod(k, &EnterKey::pressed, Qt::QueuedConnection);
-        }).detach();
+        std::thread(readEnters, k).detach();
         return k;
     }();
     return key;

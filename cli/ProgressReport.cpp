@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kRedrawMs = 200;
 constexpr int kLongestBar = 20;
-constexpr int kShortestBar = 10;
+constexpr int kShortestBar = 6;
 
 QString cut(const QString& text, int width) {
     if (width <= 0)
@@ -118,8 +118,8 @@ void ProgressReport::devicePrinted(PortRun* run, const QStringList& lines) {
 void ProgressReport::finish(const QStringList& summary) {
     redrawTimer.stop();
     redraw();
-    for (const QString& line : summary)
-        tell(line + u'\n');
+    if (!summary.isEmpty())
+        tell(summary.join(u'\n') + u'\n');
 }
 
 QString ProgressReport::fitLiveLine(const QString& name, int percent, const QString& state, const QString& details,
@@ -131,12 +131,12 @@ QString ProgressReport::fitLiveLine(const QString& name, int percent, const QStr
     const QString essential = QStringLiteral("%1  %2  %3").arg(name, percentText, state);
     if (essential.size() >= width)
         return cut(essential, width);
-    // The bar gives way to the details first, down to its shortest; "  [" and "]" go around it.
-    const int room = width - int(essential.size()) - 3;
+    // The bar takes what the details leave, and goes when that is too little to read; "  [" and "]" go
+    // around it.
     const int detailsWidth = details.isEmpty() ? 0 : int(details.size()) + 2;
+    const int bar = std::min(kLongestBar, width - int(essential.size()) - 4 - detailsWidth);
     QString line = name;
-    if (room >= kShortestBar) {
-        const int bar = std::clamp(room - detailsWidth, kShortestBar, kLongestBar);
+    if (bar >= kShortestBar) {
         const int filled = percent * bar / 100;
         line += QStringLiteral("  [%1%2]").arg(QString(filled, u'#'), QString(bar - filled, u'.'));
     }

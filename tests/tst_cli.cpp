@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -243,7 +244,8 @@ private slots:
         }
         const QJsonObject com1 = results.value("Com1");
         for (auto it = com1Fields.cbegin(); it != com1Fields.cend(); ++it)
-            QVERIFY2(com1.value(it.key()).toVariant() == it.value(),
+            QVERIFY2(it.value().isNull() ? com1.value(it.key()).isNull()
+                                         : com1.value(it.key()).toVariant() == it.value(),
                      qPrintable(it.key() + ": " + QJsonDocument(com1).toJson()));
         const QString received = summary(*sims[0]);
         QVERIFY2(received.startsWith(com1Saw), qPrintable(sims[0]->printed));
@@ -353,6 +355,8 @@ private slots:
         const auto sim = device(config(), 1, {});
         const QByteArray content = patternBytes(2000);
         const QByteArray nativeName = QFile::encodeName(work->path()) + "/fw-\xe9t\xe9.bin";
+        // No QString names this file, so the temporary folder could not remove it.
+        const auto removeFile = qScopeGuard([&] { ::unlink(nativeName.constData()); });
         {
             QFile f;
             const int fd = ::open(nativeName.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
@@ -419,9 +423,10 @@ private slots:
         QVERIFY2(
             text.contains(QRegularExpression(QStringLiteral("Com1  \\[#*\\.+\\] +\\d+ %  sending  [\\d.]+ [KM]?B/s"))),
             qPrintable(text.right(400)));
-        QVERIFY2(text.contains(QStringLiteral("\nCom1: ok: 30.0 KB in ")), qPrintable(text.right(600)));
-        QVERIFY2(text.contains(longName + QStringLiteral(": failed at 68 %: Cancelled by the device. (0 passed, 1 "
-                                                         "failed)\n")),
+        // Each result on a line of its own, above the live lines (which were erased for it, "ESC [J").
+        QVERIFY2(text.contains(QStringLiteral("\x1b[JCom1: ok: 30.0 KB in ")), qPrintable(text.right(600)));
+        QVERIFY2(text.contains(QStringLiteral("\x1b[J") + longName +
+                               QStringLiteral(": failed at 68 %: Cancelled by the device. (0 passed, 1 failed)\n")),
                  qPrintable(text.right(600)));
     }
 
@@ -498,7 +503,7 @@ private slots:
             QVERIFY2(sim->waitForPrinted("\ntransfer cancelled by the sender", 10000).size(), qPrintable(sim->printed));
         }
         const QString shown = QString::fromUtf8(cli.shown);
-        QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("\nall ports +1 +\\d +[\\d.]+  "))),
+        QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("\nall ports +1 +\\d +[\\d.]+  [\\d.]+ s / "))),
                  qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("time per device (least / median / most)")), qPrintable(shown));
     }

@@ -2,8 +2,12 @@
 // run that attempts nothing. Portable: these run under Wine against velmora-cli.exe too.
 
 #include "cli/CliOptions.h"
+#include "cli/DeviceVerdict.h"
+#include "cli/LoopSummary.h"
 #include "cli/PortName.h"
+#include "cli/ProgressReport.h"
 #include "cli/UpgradeImage.h"
+#include "cli/UpgradeSession.h"
 #include "support/BlockLayout.h"
 
 #include <QCoreApplication>
@@ -53,6 +57,25 @@ private slots:
             << "--ready-text waits for the answer to a request that --no-request does not send";
         QTest::newRow("an unknown option")
             << QStringList{"--port", "Com1", "--fast", "fw.bin"} << "Unknown option 'fast'.";
+        QTest::newRow("no resends at all") << QStringList{"--port", "Com1", "--max-resends", "0", "fw.bin"}
+                                           << "--max-resends takes a whole number from 1 to 1000, not '0'";
+        QTest::newRow("next device without a loop")
+            << QStringList{"--port", "Com1", "--next-device", "output", "fw.bin"}
+            << "--next-device tells a production loop when to go on: use it with --loop";
+        QTest::newRow("next device some other way")
+            << QStringList{"--port", "Com1", "--loop", "--next-device", "button", "fw.bin"}
+            << "--next-device is replug, output or enter, not 'button'";
+        QTest::newRow("an identity pattern without a group")
+            << QStringList{"--port", "Com1", "--id-pattern", "Serial: \\S+", "fw.bin"}
+            << "--id-pattern 'Serial: \\S+' needs a capture group around the identity, as in 'Serial: (\\S+)'";
+        QTest::newRow("an identity pattern that is none")
+            << QStringList{"--port", "Com1", "--id-pattern", "Serial: (", "fw.bin"}
+            << "--id-pattern 'Serial: (' is no regular expression: missing closing parenthesis";
+        QTest::newRow("a verdict time without a verdict")
+            << QStringList{"--port", "Com1", "--verdict-timeout", "5", "fw.bin"}
+            << "--verdict-timeout waits for --pass-text or --fail-text: give one";
+        QTest::newRow("an empty pass text")
+            << QStringList{"--port", "Com1", "--pass-text", "", "fw.bin"} << "--pass-text takes a text to look for";
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -91,12 +114,33 @@ private slots:
         QCOMPARE(o.logDir, QStringLiteral("logs"));
         QCOMPARE(o.count, 200);
 
+        const CliOptions line = *parseCliArguments({"velmora-cli",  "--port",        "Com1",
+                                                    "--loop",       "--next-device", "output",
+                                                    "--id-pattern", "SN=(\\d+)",     "--pass-text",
+                                                    "verified",     "--pass-text",   "OK",
+                                                    "--fail-text",  "rejected",      "--verdict-timeout",
+                                                    "12",           "--max-resends", "4",
+                                                    "--results",    "r.jsonl",       "fw.bin"})
+                                     .options;
+        QCOMPARE(line.nextDevice, NextDevice::Output);
+        QCOMPARE(line.idPattern, QStringLiteral("SN=(\\d+)"));
+        QCOMPARE(line.passTexts, (QStringList{"verified", "OK"}));
+        QCOMPARE(line.failTexts, QStringList{"rejected"});
+        QCOMPARE(line.verdictTimeoutMs, 12000);
+        QCOMPARE(line.maxResends, 4);
+        QCOMPARE(line.resultsFile, QStringLiteral("r.jsonl"));
+
         const CliOptions defaults = *parseCliArguments({"velmora-cli", "--port", "Com1", "fw.bin"}).options;
         QCOMPARE(defaults.baudRate, 115200);
         QCOMPARE(defaults.answerTimeoutMs, 10000);
         QCOMPARE(defaults.startTimeoutMs, 60000);
         QCOMPARE(defaults.silenceTimeoutMs, 30000);
         QVERIFY(!defaults.json && !defaults.loop && defaults.readyText.isEmpty());
+        QCOMPARE(defaults.maxResends, 10);
+        QCOMPARE(defaults.nextDevice, NextDevice::Replug);
+        QCOMPARE(defaults.verdictTimeoutMs, 30000);
+        QVERIFY(!defaults.waitsForVerdict() && defaults.idPattern.isEmpty() && defaults.resultsFile.isEmpty());
+        QVERIFY(parseCliArguments({"velmora-cli", "--list-ports"}).options->listPorts);
     }
 
     void portNames_data() {
@@ -157,6 +201,116 @@ private slots:
         writeTestFile(dir.filePath("empty.bin"), {});
         QCOMPARE(problem(dir.filePath("empty.bin")),
                  dir.filePath("empty.bin") + ": the file is empty, there is nothing to upgrade with");
+    }
+
+    // A live line never wider than the terminal: name, percent and state stay; the bar gives way first, the
+    // details are cut last.
+    void liveLinesFit_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("room for all") << "Com1" << 50 << "sending"
+                                      << "11.3 KB/s, 12 s left" << 120
+                                      << "Com1  [##########..........]   50 %  sending  11.3 KB/s, 12 s left";
+        QTest::newRow("the bar gives way")
+            << "…I-if00-port0" << 34 << "sending"
+            << "SN-000123  11.3 KB/s, 1:05 left" << 80
+            << "…I-if00-port0  [####.........]   34 %  sending  SN-000123  11.3 KB/s, 1:05 left";
+        QTest::newRow("details cut last") << "Com1" << 100 << "waiting for the next device"
+                                          << "SN-000123  (12 passed, 3 failed)" << 60
+                                          << "Com1  100 %  waiting for the next device  SN-000123  (12 p…";
+        QTest::newRow("a narrow terminal") << "Com1" << 7 << "requesting upgrade"
+                                           << "" << 20 << "Com1    7 %  reque…";
+    }
+    void liveLinesFit() {
+        QFETCH(QString, name);
+        QFETCH(int, percent);
+        QFETCH(QString, state);
+        QFETCH(QString, details);
+        QFETCH(int, columns);
+        QFETCH(QString, line);
+        const QString fitted = ProgressReport::fitLiveLine(name, percent, state, details, columns);
+        QCOMPARE(fitted, line);
+        QVERIFY(fitted.size() < columns);
+    }
+
+    void shortPortNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("short enough") << "Com1"
+                                      << "Com1";
+#ifndef Q_OS_WIN
+        QTest::newRow("the last part") << "/dev/serial/ttyUSB0"
+                                       << "ttyUSB0";
+        QTest::newRow("the end of the last part") << "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"
+                                                  << "…85BI-if00-port0";
+#endif
+    }
+    void shortPortNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QTemporaryDir emptyConfig;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(emptyConfig.path()));
+        QCOMPARE(shortPortName(name, ProgressReport::kLongestLiveName), shown);
+    }
+
+    // Ports whose names differ only where a file name cannot follow them get logs of their own.
+    void logFileNamesNeverCollide() {
+        QCOMPARE(UpgradeSession::logFileNames({"Com1", "/dev/tty:1", "/dev/tty;1", "/dev/tty_1", "com1"}),
+                 (QStringList{"Com1.log", "dev_tty_1.log", "dev_tty_1-2.log", "dev_tty_1-3.log", "com1-2.log"}));
+    }
+
+    // The device's verdict from what it prints, however the text is cut into pieces.
+    void deviceVerdict_data() {
+        QTest::addColumn<QStringList>("pass");
+        QTest::addColumn<QStringList>("fail");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<int>("decided"); // -1 none yet, 0 failed, 1 passed
+        QTest::addColumn<QString>("line");
+        const QStringList pass{"Image verified"}, fail{"rejected", "CRC error"};
+        QTest::newRow("a pass line") << pass << fail << QStringList{"\nImage ver", "ified.\n"} << 1
+                                     << "Image verified.";
+        QTest::newRow("a fail line") << pass << fail << QStringList{"Flash: CRC error at 0x4000\n"} << 0
+                                     << "Flash: CRC error at 0x4000";
+        QTest::newRow("both in one line fail")
+            << pass << fail << QStringList{"Image verified? no, rejected\n"} << 0 << "Image verified? no, rejected";
+        QTest::newRow("a line not ended yet") << pass << fail << QStringList{"Image verified"} << -1 << "";
+        QTest::newRow("other lines") << pass << fail << QStringList{"Booting...\n", "Starting\n"} << -1 << "";
+    }
+    void deviceVerdict() {
+        QFETCH(QStringList, pass);
+        QFETCH(QStringList, fail);
+        QFETCH(QStringList, pieces);
+        QFETCH(int, decided);
+        QFETCH(QString, line);
+        DeviceVerdict verdict(pass, fail);
+        std::optional<DeviceVerdict::Decision> d;
+        for (const QString& piece : pieces)
+            if (!d)
+                d = verdict.add(piece);
+        QCOMPARE(d ? int(d->ok) : -1, decided);
+        if (d)
+            QCOMPARE(d->line, line);
+        else if (pieces.last() == "Image verified") // the device falls quiet in mid-line: that line decides
+            QVERIFY(verdict.unfinishedLineDecides() && verdict.takeUnfinishedLine()->ok);
+    }
+
+    void loopSummary() {
+        LoopSummary summary;
+        summary.addPort("Com1");
+        summary.addPort("/dev/ttyUSB1");
+        summary.record("Com1", true, 40000);
+        summary.record("Com1", false, 12000);
+        summary.record("Com1", true, 45000);
+        summary.record("/dev/ttyUSB1", true, 61000);
+        QCOMPARE(summary.lines(3600000),
+                 (QStringList{"              passed  failed  per hour  time per device (least / median / most)",
+                              "Com1               2       1       3.0  12.0 s / 40.0 s / 45.0 s",
+                              "/dev/ttyUSB1       1       0       1.0  1:01 / 1:01 / 1:01",
+                              "all ports          3       1       4.0  12.0 s / 42.5 s / 1:01"}));
     }
 
     // The real executable: a run that cannot be attempted ends with 2 and says why on stderr, before any port

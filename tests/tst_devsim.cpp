@@ -270,6 +270,44 @@ private slots:
         QCOMPARE(r.naksSent(), faults.nakTimes);
     }
 
+    // A sender must read each answer before it writes again. The device sees one that runs ahead however the
+    // line cuts its bytes into reads: all at once, or a few milliseconds apart (each read a block of its own).
+    void aSenderThatWritesAheadIsSeen_data() {
+        QTest::addColumn<int>("gapMs"); // between blocks 1, 2 and 3; -1: each after its answer was read
+        QTest::addColumn<QString>("violation");
+        QTest::newRow("each block after its answer") << -1 << "";
+        QTest::newRow("blocks 1 to 3 back to back") << 0 << "the sender wrote";
+        QTest::newRow("blocks 1 to 3, 3 ms apart")
+            << 3 << "the sender wrote before it could have read the answer to the last packet";
+    }
+    void aSenderThatWritesAheadIsSeen() {
+        QFETCH(int, gapMs);
+        QFETCH(QString, violation);
+        PtyPair line;
+        SimulatedDevice::Options options;
+        options.pollIntervalMs = 50;
+        options.terminalFd = line.terminalFd();
+        SimulatedDevice device(line.masterFd(), options);
+        device.start();
+        QVERIFY(startReceiving(line));
+        const QByteArray content = patternBytes(5000);
+        line.writeTerminal(headerBlock("fw.bin", content.size()));
+        QVERIFY(line.readTerminalAtLeast(3, 5000).endsWith(ACKC));
+        for (int k = 1; k <= 3; ++k) {
+            line.writeTerminal(dataBlock(std::uint8_t(k), content.mid((k - 1) * 1024, 1024)));
+            if (gapMs < 0)
+                QCOMPARE(line.readTerminalAtLeast(1, 5000), ACK);
+            else
+                QTest::qWait(gapMs); // the device reads meanwhile; its answer stays unread
+        }
+        QTRY_COMPARE(device.receiver()->dataBlocks(), 3);
+        const QStringList seen = device.receiver()->violations();
+        if (violation.isEmpty())
+            QCOMPARE(seen, QStringList());
+        else
+            QVERIFY2(!seen.filter(violation).isEmpty(), qPrintable(seen.join("; ")));
+    }
+
     void commands() {
         PtyPair line;
         QTemporaryDir received;

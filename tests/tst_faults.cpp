@@ -69,19 +69,24 @@ private slots:
         QTest::addColumn<int>("cancelAfterBlock");
         QTest::addColumn<bool>("atEot");
         QTest::addColumn<bool>("atEnd");
-        QTest::newRow("after block 0") << 0 << false << false;
-        QTest::newRow("after data block 2") << 2 << false << false;
-        QTest::newRow("at EOT") << -1 << true << false;
-        QTest::newRow("at the closing block") << -1 << false << true;
+        QTest::addColumn<int>("nakThenCancel");
+        QTest::newRow("after block 0") << 0 << false << false << 0;
+        QTest::newRow("after data block 2") << 2 << false << false << 0;
+        QTest::newRow("at EOT") << -1 << true << false << 0;
+        QTest::newRow("at the closing block") << -1 << false << true << 0;
+        // The cancel comes while the resend of block 2 waits for a quiet line.
+        QTest::newRow("3 ms after its NAK of data block 2") << -1 << false << false << 2;
     }
     void deviceCancelsInEveryListeningState() {
         QFETCH(int, cancelAfterBlock);
         QFETCH(bool, atEot);
         QFETCH(bool, atEnd);
+        QFETCH(int, nakThenCancel);
         YmodemReceiver::Faults f;
         f.cancelAfterBlock = cancelAfterBlock;
         f.cancelAtEot = atEot;
         f.cancelAtEnd = atEnd;
+        f.nakThenCancelBlock = nakThenCancel;
         UpgradeBench b(withFaults(f));
         const QByteArray content = patternBytes(3000);
         const QString path = b.writeFile(content);
@@ -227,10 +232,11 @@ private slots:
         frm_main w(&prompts, [] {});
         w.show();
         w.flow().CmdComPort_Click();
-        static const char hostile[] = "<b>bold</b> &amp; <img src=x> \x1b[31mred\x1b[0m \x00\x07 caf\xe9 \xff\r\n";
+        static const char hostile[] = "<b>bold</b> &amp; <img src=x> \x1b[31mred\x1b[0m \x00\x07 \x9b"
+                                      "2J caf\xe9 \xff\r\n";
         device.write(QByteArray(hostile, sizeof hostile - 1));
-        const QString expected =
-            QStringLiteral("<b>bold</b> &amp; <img src=x> \u241b[31mred\u241b[0m \u2400\u2407 caf\u00e9 \u00ff\n");
+        const QString expected = QStringLiteral(
+            "<b>bold</b> &amp; <img src=x> \u241b[31mred\u241b[0m \u2400\u2407 \ufffd2J caf\u00e9 \u00ff\n");
         QTRY_COMPARE_WITH_TIMEOUT(w.TxtRxBuf->toPlainText(), expected, 5000);
         QCOMPARE(w.TxtRxBuf->document()->blockCount(), 2);
     }

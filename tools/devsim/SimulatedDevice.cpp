@@ -175,6 +175,16 @@ void SimulatedDevice::handleIncoming(const QByteArray& bytes) {
             // A second "1" or noise before block 0 changes nothing: block 0 starts with SOH or STX.
             const auto blockStart = std::find_if(packetBytes.cbegin(), packetBytes.cend(),
                                                  [](char c) { return c == '\x01' || c == '\x02'; });
+            // ... but the sender's cancel does, as on any receiver: two CANs in a row.
+            for (auto c = packetBytes.cbegin(); c != blockStart; ++c) {
+                const bool cancel = *c == '\x18' && canBeforeHeader;
+                canBeforeHeader = *c == '\x18';
+                if (cancel) {
+                    ymodem->feed(QByteArray(2, '\x18'));
+                    finishOwnTransfer();
+                    return;
+                }
+            }
             packetBytes.remove(0, blockStart - packetBytes.cbegin());
             if (packetBytes.isEmpty())
                 return;
@@ -259,6 +269,7 @@ void SimulatedDevice::handleCommandBytes(const QByteArray& bytes) {
 void SimulatedDevice::startReceiving() {
     ymodem = std::make_unique<YmodemReceiver>(options.faults, options.strictness);
     headerSeen = false;
+    canBeforeHeader = false;
     answerOutstanding = false;
     silenceTraced = false;
     emit traced(QStringLiteral("receiving"));

@@ -120,6 +120,7 @@ private:
     std::unique_ptr<YmodemReceiver> ymodem;
     QElapsedTimer clock;
     bool headerSeen = false;
+    bool canBeforeHeader = false; // the last byte before block 0 was a CAN
     bool silenceTraced = false;
     int rbPollsLeft = 0;
     QProcess* rb = nullptr;
