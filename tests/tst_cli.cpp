@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -586,6 +587,40 @@ private slots:
         QCOMPARE(line.readAtLeast(1, 10000), QByteArray("2"));
         QCOMPARE(cli.finish(), 1);
         QCOMPARE(jsonLines(cli.out.toUtf8()).size(), 2);
+    }
+
+    // After a good transfer the device is left alone: nothing is written until the next device, however soon
+    // after the start command the transfer ended (before the status poll has caught up with it).
+    void nothingIsWrittenAfterAGoodTransfer() {
+        PtyPair line;
+        QVERIFY(mapCom(1, line.devicePath()));
+        Cli cli(config(), {"--json", "--loop", "--next-device", "output", "--port", "Com1", image(patternBytes(3000))});
+        QCOMPARE(line.readAtLeast(8), QByteArray("upgrade\r"));
+        line.write("\r\nUpgrade mode ready.\r\n");
+        QCOMPARE(line.readAtLeast(1, 10000), QByteArray("1"));
+        // The test is the receiver: it polls with "C" until block 0 comes, then answers whatever the sender writes.
+        YmodemReceiver receiver;
+        QElapsedTimer sincePoll;
+        sincePoll.start();
+        QVERIFY(waitUntil(
+            [&] {
+                const QByteArray bytes = line.readAvailable();
+                if (!bytes.isEmpty())
+                    line.write(receiver.feed(bytes));
+                if (receiver.phase() == YmodemReceiver::Phase::WaitHeader && sincePoll.elapsed() >= 100) {
+                    line.write(receiver.poll());
+                    sincePoll.start();
+                }
+                return receiver.ended();
+            },
+            10000));
+        QCOMPARE(receiver.phase(), YmodemReceiver::Phase::Done);
+        QVERIFY2(cli.waitForOutput("\"result\":\"ok\""), qPrintable(cli.out + cli.err));
+        QByteArray after;
+        waitUntil([&] { return !(after += line.readAvailable()).isEmpty(); }, 1500); // past the next status poll
+        QCOMPARE(after, QByteArray());
+        cli.signal(SIGINT);
+        QCOMPARE(cli.finish(), 130);
     }
 
     // --count ends the run once that many devices have ended, also while another port still waits for its
