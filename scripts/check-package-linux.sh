@@ -103,8 +103,8 @@ man_tells() {
     done
 }
 man_tells velmora --answer-delay '~/.config/velmora/comN' '$XDG_CONFIG_HOME/velmora/comN' '/dev/ttyS{N-1}' dialout
-man_tells velmora-cli --port --json --loop '~/.config/velmora/comN' '/dev/ttyS{N-1}' dialout 130
-man_tells velmora-devsim --config-dir --output
+man_tells velmora-cli --port --json --loop --next-device --id-pattern --pass-text --results --list-ports '~/.config/velmora/comN' '/dev/ttyS{N-1}' dialout 129 130
+man_tells velmora-devsim --config-dir --output --serial --verdict --reboot-after
 
 # Without a display and without standard input, as in CI: --help and --version never reach the window system.
 bin="$root/usr/bin"

@@ -58,10 +58,11 @@ struct TerminalCli {
     QProcess process;
     QByteArray shown;
 
-    TerminalCli(const QString& configDir, const QStringList& arguments, int columns, bool terminalInput = false) {
+    TerminalCli(const QString& configDir, const QStringList& arguments, int columns, bool terminalInput = false,
+                int rows = 24) {
         winsize size{};
         size.ws_col = ushort(columns);
-        size.ws_row = 24;
+        size.ws_row = ushort(rows);
         ::ioctl(terminal.terminalFd(), TIOCSWINSZ, &size);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir);
@@ -429,6 +430,21 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("\x1b[J") + longName +
                                QStringLiteral(": failed at 68 %: Cancelled by the device. (0 passed, 1 failed)\n")),
                  qPrintable(text.right(600)));
+    }
+
+    // More ports than the terminal has rows: redrawing in place would scroll at every redraw, so plain lines.
+    void morePortsThanRowsGivePlainLines() {
+        std::vector<std::unique_ptr<DevsimProcess>> sims;
+        QStringList arguments;
+        for (int n = 1; n <= 3; ++n) {
+            sims.push_back(device(config(), n, {}));
+            arguments << "--port" << QStringLiteral("Com%1").arg(n);
+        }
+        TerminalCli cli(config(), arguments << image(patternBytes(3000)), 80, false, 3);
+        QCOMPARE(cli.finish(), 0);
+        QVERIFY2(!cli.shown.contains('\x1b'), cli.shown.constData());
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY2(cli.shown.contains(QStringLiteral("Com%1: ok: ").arg(n).toUtf8()), cli.shown.constData());
     }
 
     // What the device prints: to a file per port with a time stamp per line, and with -v to stderr after the
