@@ -181,7 +181,7 @@ void ProgressReport::eraseLive() {
 void ProgressReport::redraw() {
     if (style != Style::Live)
         return;
-    const int columns = terminalColumns();
+    const int columns = terminalSize().columns;
     QString text = liveLinesShown ? QStringLiteral("\x1b[%1A").arg(liveLinesShown) : QString();
     for (const Watched& w : std::as_const(watched))
         text += QStringLiteral("\r\x1b[2K") + liveLine(w, columns) + QStringLiteral("\n");

@@ -6,8 +6,11 @@
 // The console as velmora-cli uses it: whether a stream is a terminal, how large it is, asking the console (on
 // Windows) to take the escape sequences that redraw the live lines, and writing text to it.
 bool isTerminal(std::FILE* stream);
-int terminalColumns(); // of stdout; 80 when it cannot be told
-int terminalRows();    // of stdout; 24 when it cannot be told
+struct TerminalSize {
+    int columns = 80;
+    int rows = 24;
+};
+TerminalSize terminalSize(); // of stdout; 80 by 24 when it cannot be told
 bool enableTerminalControl();
 // Text out as UTF-8 (JSON is UTF-8 by definition), or to a Windows console as the characters themselves.
 // A stream that has gone (a closed pipe, a hung-up terminal) is no reason to stop: what cannot be written is

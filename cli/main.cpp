@@ -45,7 +45,7 @@ ProgressReport::Style reportStyle(const CliOptions& options) {
         return ProgressReport::Style::Json;
     // Live lines redraw in place only while they all fit on the screen; with more ports than rows each
     // redraw would scroll.
-    if (isTerminal(stdout) && options.ports.size() < terminalRows() && enableTerminalControl())
+    if (isTerminal(stdout) && options.ports.size() < terminalSize().rows && enableTerminalControl())
         return ProgressReport::Style::Live;
     return ProgressReport::Style::Plain;
 }

@@ -10,29 +10,13 @@ TxTickScheduler::TxTickScheduler(Module_Status& status, Module_TxYmodem& sender,
     : status(status), sender(sender), Tmr_TxYmodem(Tmr_TxYmodem), deferred(deferred), clock(clock),
       upgradeFilePath(std::move(upgradeFilePath)) {}
 
-bool TxTickScheduler::isDueState(std::int16_t state) {
-    switch (state) {
-    case TX_HEADER:
-    case TX_HEADER_RESEND:
-    case TX_DATA:
-    case TX_DATA_RESEND:
-    case TX_EOT:
-    case TX_END:
-    case TX_END_RESEND:
-    case TX_CANCELLED:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool TxTickScheduler::isResendState(std::int16_t state) {
     // TX_EOT follows a received byte only as the answer to a NAK of EOT.
     return state == TX_HEADER_RESEND || state == TX_DATA_RESEND || state == TX_EOT || state == TX_END_RESEND;
 }
 
 bool TxTickScheduler::somethingDue() const {
-    return status.Get_Status() == ST_TRANSFER && Tmr_TxYmodem.isEnabled() && isDueState(sender.TxState);
+    return status.Get_Status() == ST_TRANSFER && Tmr_TxYmodem.isEnabled() && ::isDueState(sender.TxState);
 }
 
 void TxTickScheduler::afterReceiveEvent() {
@@ -55,7 +39,7 @@ void TxTickScheduler::afterReceiveEvent() {
 
 void TxTickScheduler::onTimerTick() {
     // While a packet is held for the device, the timer's ticks do not count; the deferred tick comes at the end.
-    if (clock.nowNs() < heldUntilNs && isDueState(sender.TxState))
+    if (clock.nowNs() < heldUntilNs && ::isDueState(sender.TxState))
         return;
     tick();
 }

@@ -58,7 +58,7 @@ public:
     // The deferred tick asked for earlier.
     void onDeferredTick();
 
-    static bool isDueState(std::int16_t state);
+    static bool isDueState(std::int16_t state) { return ::isDueState(state); }
     // The due states a received byte leads to when the device asks for the last packet (or EOT) again.
     static bool isResendState(std::int16_t state);
 

@@ -60,20 +60,12 @@ void Module_TxYmodem::TxYmodem_GiveUp(const QString& reason) {
 std::optional<std::int16_t> Module_TxYmodem::transitionOnByte(std::int16_t state, std::uint8_t b,
                                                               std::uint8_t previous) {
     const bool cancel = b == CAN && previous == CAN;
+    // A packet is due but not written yet (a resend waits for a quiet line): the receiver's cancel in that
+    // moment must not be lost, or the sender would write into a receiver that has given up and then wait for
+    // an answer that never comes.
+    if (isDueState(state))
+        return cancel && state != TX_CANCELLED ? std::optional<std::int16_t>(TX_CANCELLED) : std::nullopt;
     switch (state) {
-    case TX_HEADER:
-    case TX_HEADER_RESEND:
-    case TX_DATA:
-    case TX_DATA_RESEND:
-    case TX_EOT:
-    case TX_END:
-    case TX_END_RESEND:
-        // A packet is due but not written yet (a resend waits for a quiet line): the receiver's cancel in
-        // that moment must not be lost, or the sender would write into a receiver that has given up and
-        // then wait for an answer that never comes.
-        if (cancel)
-            return TX_CANCELLED;
-        break;
     case TX_WAITSTART:
         if (b == POLL && previous == POLL)
             return TX_HEADER;

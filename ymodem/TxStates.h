@@ -19,3 +19,20 @@ enum TxStates : std::int16_t {
     TX_DONE,
     TX_CANCELLED,
 };
+
+// The due states: something is to be written (or, cancelled, the run to be ended) at the next tick.
+inline bool isDueState(std::int16_t state) {
+    switch (state) {
+    case TX_HEADER:
+    case TX_HEADER_RESEND:
+    case TX_DATA:
+    case TX_DATA_RESEND:
+    case TX_EOT:
+    case TX_END:
+    case TX_END_RESEND:
+    case TX_CANCELLED:
+        return true;
+    default:
+        return false;
+    }
+}
