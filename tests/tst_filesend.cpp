@@ -1,4 +1,4 @@
-// The progress dialog: load steps, display operations, creation on first use, OK.
+// The progress dialog: load steps, display operations, creation on first use, OK by mouse and keyboard.
 
 #include "support/ShownText.h"
 #include "ui/FileSendHost.h"
@@ -6,6 +6,7 @@
 #include "ui/ThousandsFormat.h"
 #include "ui/frm_FileSend.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -140,6 +141,40 @@ private slots:
         QCOMPARE(caption(host.instance(), "Lbl_PacketValue"), QStringLiteral("7"));
         QCOMPARE(caption(host.instance(), "Lbl_TxFileName"), QStringLiteral("Please wait. Now checking..."));
         QVERIFY(!host.instance()->Cmd_OK->isEnabled());
+    }
+
+    void okByKeyboard_data() {
+        QTest::addColumn<bool>("complete"); // Show_TxComplete has run: OK is enabled
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return") << true << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::newRow("Enter on the keypad") << true << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("Space") << true << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+        QTest::newRow("Return while OK is disabled") << false << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    }
+    void okByKeyboard() {
+        QFETCH(bool, complete);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QWidget owner;
+        int focusMoves = 0;
+        FileSendHost host(&owner, [&] { ++focusMoves; });
+        host.Show();
+        if (complete)
+            host.Show_TxComplete();
+        QPointer<frm_FileSend> d = host.instance();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        // Tab reaches OK once it is enabled; a disabled OK takes no focus and gets the key all the same.
+        QTest::keyClick(d, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), complete ? d->Cmd_OK : nullptr);
+        QTest::keyClick(d->Cmd_OK, Qt::Key(key), modifiers);
+        QCOMPARE(focusMoves, complete ? 1 : 0);
+        QCOMPARE(host.instance() == nullptr, complete);
+        if (complete)
+            QTRY_VERIFY(!d);
+        else
+            QVERIFY(d->isVisible());
     }
 
     void failureShowsReasonAndEnablesOk() {

@@ -1,9 +1,10 @@
-// The main window as an operator meets it: layout, start-up, tab order, and a click-through on a
-// pseudo-terminal from start-up to the transfer with the device's text in the log.
+// The main window as an operator meets it: layout, start-up, tab order, a click-through on a pseudo-terminal
+// from start-up to the transfer with the device's text in the log, and the whole upgrade with the keyboard.
 
 #include "support/Fakes.h"
 #include "support/PtyPair.h"
 #include "support/ShownText.h"
+#include "support/UpgradeBench.h"
 #include "ui/WidgetPrompts.h"
 #include "ui/frm_FileSend.h"
 #include "ui/frm_main.h"
@@ -25,6 +26,11 @@ class tst_mainwindow : public QObject {
             if (c->isEnabled())
                 on << c->objectName();
         return on;
+    }
+
+    // A key as the keyboard gives it: to the window that has the keyboard, on to its focused control.
+    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key), modifiers);
     }
 
 private slots:
@@ -158,6 +164,123 @@ private slots:
         } while (c != w.CmdFile);
         QCOMPARE(order, (QStringList{"CmdFile", "CmdStart", "Cmd_Click0", "CmdRestart", "TxtRxBuf", "Cmd_Close",
                                      "CmdComPort", "port_combo", "Picture1"}));
+    }
+
+    void keysOnTheControls_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("disabledBeforeRelease"); // the button is disabled while the key is held
+        QTest::addColumn<QStringList>("pressed");        // the buttons whose click ran
+        QTest::addColumn<QString>("log");                // the device log afterwards
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("Return on Connect")
+            << "CmdComPort" << int(Qt::Key_Return) << none << false << QStringList{"CmdComPort"} << "";
+        QTest::newRow("Enter on the keypad on Connect")
+            << "CmdComPort" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false
+            << QStringList{"CmdComPort"} << "";
+        QTest::newRow("Space on Connect")
+            << "CmdComPort" << int(Qt::Key_Space) << none << false << QStringList{"CmdComPort"} << "";
+        QTest::newRow("Return on Open, disabled")
+            << "CmdFile" << int(Qt::Key_Return) << none << false << QStringList() << "";
+        QTest::newRow("Return on Connect, disabled before the key is let go")
+            << "CmdComPort" << int(Qt::Key_Return) << none << true << QStringList() << "";
+        QTest::newRow("Return in the device log")
+            << "TxtRxBuf" << int(Qt::Key_Return) << none << false << QStringList() << "\n";
+        QTest::newRow("Return in the port list")
+            << "port_combo" << int(Qt::Key_Return) << none << false << QStringList() << "";
+    }
+    void keysOnTheControls() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, disabledBeforeRelease);
+        QFETCH(QStringList, pressed);
+        QFETCH(QString, log);
+        FakePrompts prompts;
+        ComMappingDir config;
+        PtyPair device;
+        QVERIFY(config.link(1, device.devicePath()));
+        frm_main w(&prompts, [] {});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w.port_combo, 5000); // as the first poll leaves it
+        QStringList clicked;
+        for (QPushButton* button : w.findChildren<QPushButton*>())
+            connect(button, &QPushButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
+
+        auto* target = w.findChild<QWidget*>(control);
+        QVERIFY(target);
+        if (target->isEnabled()) {
+            target->setFocus();
+            QCOMPARE(QApplication::focusWidget(), target);
+        }
+        QTest::keyPress(target, Qt::Key(key), modifiers);
+        if (disabledBeforeRelease)
+            target->setEnabled(false);
+        QTest::keyRelease(target, Qt::Key(key), modifiers);
+
+        QCOMPARE(clicked, pressed);
+        // Connect's own handler ran: the port is open and the status moves on.
+        QCOMPARE(w.comm().PortOpen(), !pressed.isEmpty());
+        QCOMPARE(w.statusModule().Get_Status(), std::int16_t(pressed.isEmpty() ? ST_PORTSELECT : ST_CONNECTED));
+        QCOMPARE(w.TxtRxBuf->toPlainText(), log);
+        QCOMPARE(w.port_combo->currentText(), QStringLiteral("Com1"));
+        QVERIFY(prompts.warnings.isEmpty());
+    }
+
+    void keyboardWalk() {
+        // The whole upgrade with the keyboard alone, against the simulated device: each key goes where the
+        // status poll has left the focus.
+        UpgradeBench b;
+        frm_main& w = *b.window;
+        const QByteArray content = patternBytes(5000);
+        b.prompts.answer = b.writeFile(content);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w.port_combo, 5000);
+
+        press(Qt::Key_Backtab, Qt::ShiftModifier); // from the port list back to Connect
+        QCOMPARE(QApplication::focusWidget(), w.CmdComPort);
+        press(Qt::Key_Return);
+        QVERIFY(w.comm().PortOpen());
+
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w.CmdFile, 5000);
+        press(Qt::Key_Return);
+        QCOMPARE(w.lbl_File->text(), QStringLiteral("fw.bin"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w.CmdStart, 5000);
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(w.TxtRxBuf->toPlainText().contains("Upgrade mode ready."), 5000);
+
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w.Cmd_Click0, 5000);
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY2(b.waitForEnd(), qPrintable(b.diagnostics()));
+        const SimulatedDevice::Summary& s = b.device->lastSummary();
+        QVERIFY2(s.complete, qPrintable(s.outcome));
+        QFile got(s.savedPath);
+        QVERIFY(got.open(QIODevice::ReadOnly));
+        QVERIFY(got.readAll() == content);
+        // Every command ran once: one file dialog, one request, one start.
+        QCOMPARE(b.prompts.filtersAsked.size(), 1);
+        QCOMPARE(w.TxtRxBuf->toPlainText().count("Upgrade mode ready."), 1);
+
+        frm_FileSend* dialog = w.fileSend().instance();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->Lbl_TxFileName->text(), QStringLiteral("Download complete. Please power cycle device."));
+        dialog->activateWindow(); // as a window manager gives a new window the keyboard
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog->Cmd_OK);
+        press(Qt::Key_Return);
+        QVERIFY(!w.fileSend().instance());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w.CmdRestart, 5000);
+
+        press(Qt::Key_Return);
+        QCOMPARE(w.statusModule().Get_Status(), std::int16_t(ST_PORTSELECT));
+        QVERIFY(w.TxtRxBuf->toPlainText().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w.port_combo, 5000);
+        QVERIFY(w.CmdComPort->isEnabled());
+        QCOMPARE(b.programEnded, 0);
     }
 
     void connectFailureShowsTheReason() {

@@ -1,6 +1,6 @@
 // velmora.exe, the Windows build, under Wine on a real X display (Xvfb): its window and layout, Connect on
-// COM1 (which Wine maps to a pseudo-terminal), and Close. The Windows test run builds the executable and
-// names it in VELMORA_WIN_EXE; Wine's prefix is its WINEPREFIX.
+// COM1 (which Wine maps to a pseudo-terminal) by a click or by the keyboard, and Close. The Windows test run
+// builds the executable and names it in VELMORA_WIN_EXE; Wine's prefix is its WINEPREFIX.
 //
 // Under Wine 8 a serial port opens, takes its settings and writes, but received bytes never reach the
 // program (its overlapped wait for them completes at once with nothing), so no transfer runs here.
@@ -58,7 +58,14 @@ private slots:
         QVERIFY2(XDoTool::available(), "needs xdotool");
     }
 
+    void windowConnectAndClose_data() {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("Connect clicked") << false;
+        // The status poll leaves the focus on the port list; Shift+Tab goes back to Connect.
+        QTest::newRow("Connect by Shift+Tab and Enter") << true;
+    }
     void windowConnectAndClose() {
+        QFETCH(bool, byKeyboard);
         PtyPair line;
         QVERIFY(line.isValid());
         // Wine takes its COM ports from the registry over its own scan of the serial devices.
@@ -75,9 +82,16 @@ private slots:
         QCOMPARE(XDoTool::windowSize(window), QSize(529, 632)); // 7935 x 9480 twips at 96 dpi
 
         // Connect opens COM1, and the port stays open.
+        if (byKeyboard)
+            QVERIFY(XDoTool::focus(window, 30000));
         QVERIFY(QTest::qWaitFor(
             [&] {
-                XDoTool::click(window, kConnect);
+                if (byKeyboard) {
+                    XDoTool::key(QStringLiteral("shift+Tab"));
+                    XDoTool::key(QStringLiteral("Return"));
+                } else {
+                    XDoTool::click(window, kConnect);
+                }
                 return QTest::qWaitFor([&] { return !holdersOf(line.devicePath()).isEmpty(); }, 2000);
             },
             60000));

@@ -1,6 +1,7 @@
 #include "ui/frm_FileSend.h"
 
 #include "ui/Artwork.h"
+#include "ui/CommandButton.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
@@ -71,7 +72,7 @@ frm_FileSend::frm_FileSend(QWidget* owner)
         addLabel(this, "Lbl_PacketValue", {}, twipsRect(4200, 1800, 975, 375), bold, Qt::AlignRight, false);
     Lbl_TxFileName = addLabel(this, "Lbl_TxFileName", {}, twipsRect(120, 2520, 4335, 375), bold, Qt::AlignLeft, false);
 
-    Cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    Cmd_OK = new CommandButton(QStringLiteral("OK"), this);
     Cmd_OK->setObjectName(QStringLiteral("Cmd_OK"));
     Cmd_OK->setGeometry(twipsRect(4560, 2520, 1095, 375));
     Cmd_OK->setFont(bold);

@@ -3,6 +3,7 @@
 #include "serial/ComPortMapping.h"
 #include "ui/AppTitle.h"
 #include "ui/Artwork.h"
+#include "ui/CommandButton.h"
 #include "ui/PlainText.h"
 #include "ui/Twips.h"
 #include "ui/WidgetPrompts.h"
@@ -46,7 +47,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect g
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CommandButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setFont(boldFont());

@@ -25,6 +25,10 @@ PtyPair::PtyPair() {
     ::tcsetattr(slave, TCSANOW, &tio);
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
     ::fcntl(slave, F_SETFL, ::fcntl(slave, F_GETFL) | O_NONBLOCK);
+    // Kept from the programs that a test starts: a child holding the line would look like the tool having
+    // opened it.
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave, F_SETFD, FD_CLOEXEC);
     path = QString::fromLocal8Bit(name);
 }
 

@@ -53,6 +53,12 @@ inline bool waitForFocus(const QString& window, int timeoutMs) {
     return QTest::qWaitFor([&] { return run({"getwindowfocus"}, &focused) && focused == window; }, timeoutMs);
 }
 
+// Gives the window the keyboard, as a window manager does for a window that comes up (the test display has
+// none).
+inline bool focus(const QString& window, int timeoutMs) {
+    return run({"windowfocus", window}) && waitForFocus(window, timeoutMs);
+}
+
 // A left click at a point of the window's client area. (Not "--sync": it waits for the pointer to move, forever
 // when it is there already.)
 inline bool click(const QString& window, QPoint at) {
