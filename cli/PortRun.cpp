@@ -235,6 +235,12 @@ void PortRun::appendText(const QString& text) {
         else if (answerText.contains(options.readyText))
             answered();
         break;
+    case Phase::Starting:
+        // Still before the transfer: an identity printed after the answer goes with the result, though the
+        // device is no longer stopped for it.
+        deviceText += shown;
+        findIdentity(false);
+        break;
     case Phase::Verifying:
         if (const std::optional<DeviceVerdict::Decision> decision = verdict.add(shown))
             decideVerdict(decision);
@@ -262,7 +268,7 @@ void PortRun::appendText(const QString& text) {
     }
 }
 
-bool PortRun::sameDeviceFound(bool lineComplete) {
+bool PortRun::findIdentity(bool lineComplete) {
     if (options.idPattern.isEmpty() || !currentId.isEmpty())
         return false;
     // Whole lines only, unless the device has said all it will: an identity still arriving is not cut short.
@@ -273,7 +279,11 @@ bool PortRun::sameDeviceFound(bool lineComplete) {
     currentId = match.captured(1);
     writeLogNote(QStringLiteral("device identity: %1").arg(currentId));
     emit changed();
-    if (currentId != lastPassedId)
+    return true;
+}
+
+bool PortRun::sameDeviceFound(bool lineComplete) {
+    if (!findIdentity(lineComplete) || currentId != lastPassedId)
         return false;
     // The device upgraded last on this port: rebooted, or put back. It is left as it was and not counted.
     writeLogNote(QStringLiteral("same device again: %1; not upgraded again").arg(currentId));

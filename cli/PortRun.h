@@ -121,8 +121,9 @@ private:
     void tryReopen();
     void portIsBack();
     void deviceIsThere();
-    // Looks for the device's identity in what it has printed; true when it is the device upgraded last here,
-    // which has then been left alone.
+    // Looks for the device's identity in what it has printed; true when it has just been found.
+    bool findIdentity(bool lineComplete);
+    // ... and true when it is the device upgraded last here, which has then been left alone.
     bool sameDeviceFound(bool lineComplete);
     void decideVerdict(const std::optional<DeviceVerdict::Decision>& decision);
     // Whatever the device was doing when this one ends before its transfer: out of upgrade mode ("2"), or
