@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Windows part of the tests: cross-compiles (scripts/build-windows.sh), runs every Windows test
-# executable under Wine, and drives velmora.exe itself under Wine on an Xvfb display.
+# executable under Wine, and then velmora-cli.exe and velmora.exe themselves under Wine (velmora.exe on an Xvfb
+# display), upgrading devsim on pseudo-terminals.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-windows.sh
 scripts/setup.sh
-scripts/build.sh build >/dev/null # the smoke test is a Linux program driving Wine
+scripts/build.sh build >/dev/null # the tests of the programs are Linux programs driving Wine, with devsim
 
 export WINEPREFIX="$PWD/build-win64/wineprefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=" # no Mono or Gecko installer
@@ -51,9 +52,19 @@ for exe in build-win64/tests/tst_*.exe; do
     echo "== $name under Wine: $status"
 done
 
+# The programs themselves run against devsim (the Linux build) on pseudo-terminals, each copied beside the
+# stand-in for the serial wait that Wine 8 leaves pending (tests/wine; the zip has none of it).
+standin=build-win64/wine-standin
+cp build-win64/velmora.exe build-win64/velmora-cli.exe "$standin/"
+export VELMORA_WIN_EXE="$PWD/$standin/velmora.exe" VELMORA_WIN_CLI="$PWD/$standin/velmora-cli.exe"
+
+echo "== velmora-cli.exe under Wine"
+if ! build/tests/tst_wincli; then
+    failed+=(tst_wincli)
+fi
+
 echo "== velmora.exe under Wine and Xvfb"
-if ! VELMORA_WIN_EXE="$PWD/build-win64/velmora.exe" \
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" build/tests/tst_winapp; then
+if ! xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" build/tests/tst_winapp; then
     failed+=(tst_winapp)
 fi
 wineserver -k || true

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(QDir().mkpath(config.filePath("velmora")));
         QVERIFY2(WineSession::mapComPorts({{1, comEntry(1)}, {2, comEntry(2)}}), "Wine's COM1 and COM2 not mapped");
     }
-    void cleanupTestCase() { WineSession::stopServer(); }
+    void cleanupTestCase() { WineSession::endSession({1, 2}); }
     void init() { files = std::make_unique<QTemporaryDir>(); }
 
     // Devices on one run, each with its own faults; every port's result as the JSON line says it.

@@ -46,7 +46,11 @@ inline bool mapComPorts(const QMap<int, QString>& paths) {
     return true;
 }
 
-inline void stopServer() {
+// Forgets the ports mapped (Wine goes back to its own scan at its next start) and stops the server.
+inline void endSession(const QList<int>& mappedPorts) {
+    for (int n : mappedPorts)
+        run(QStringLiteral("wine"),
+            {"reg", "delete", "HKLM\\Software\\Wine\\Ports", "/v", QStringLiteral("COM%1").arg(n), "/f"});
     run(QStringLiteral("wineserver"), {"-k"});
 }
 
