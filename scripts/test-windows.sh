@@ -8,16 +8,7 @@ scripts/build-windows.sh
 scripts/setup.sh
 scripts/build.sh build >/dev/null # the tests of the programs are Linux programs driving Wine, with devsim
 
-export WINEPREFIX="$PWD/build-win64/wineprefix" WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=" # no Mono or Gecko installer
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "Creating the Wine prefix $WINEPREFIX"
-    wineboot --init >/dev/null 2>&1
-fi
-# Arial and Courier New, as on Windows, from the metric-compatible Liberation fonts.
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /t REG_SZ /d 'Liberation Mono' /f >/dev/null 2>&1
-wineserver -k || true
+source scripts/wine-prefix.sh
 # Wine gives this machine's serial devices COM numbers when it starts; the highest number left free has no device.
 wine cmd /c exit >/dev/null 2>&1
 export VELMORA_MISSING_COM=
@@ -52,12 +43,7 @@ for exe in build-win64/tests/tst_*.exe; do
     echo "== $name under Wine: $status"
 done
 
-# The programs themselves run against devsim (the Linux build) on pseudo-terminals, each copied beside the
-# stand-in for the serial wait that Wine 8 leaves pending (tests/wine; the zip has none of it).
-standin=build-win64/wine-standin
-cp build-win64/velmora.exe build-win64/velmora-cli.exe "$standin/"
-export VELMORA_WIN_EXE="$PWD/$standin/velmora.exe" VELMORA_WIN_CLI="$PWD/$standin/velmora-cli.exe"
-
+# The programs themselves, beside the stand-in (scripts/wine-prefix.sh), against devsim on pseudo-terminals.
 echo "== velmora-cli.exe under Wine"
 if ! build/tests/tst_wincli; then
     failed+=(tst_wincli)

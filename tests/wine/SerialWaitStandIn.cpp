@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -43,6 +44,7 @@ PendingWait waits[kSlots];
 CRITICAL_SECTION lock;
 HANDLE waitStarted;
 HANDLE worker;
+DWORD pollMs = 1; // VELMORA_STANDIN_POLL_MS sets another, for the benchmark that weighs this poll's cost
 NtSetIoCompletionFunction ntSetIoCompletion;
 
 decltype(&WaitCommEvent) wineWaitCommEvent;
@@ -85,7 +87,7 @@ DWORD WINAPI watchInputQueues(void*) {
                 pending = true;
         }
         LeaveCriticalSection(&lock);
-        WaitForSingleObject(waitStarted, pending ? 1 : INFINITE);
+        WaitForSingleObject(waitStarted, pending ? pollMs : INFINITE);
     }
 }
 
@@ -216,6 +218,10 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) {
         return TRUE; // Windows: its own wait does all this
     ntSetIoCompletion = reinterpret_cast<NtSetIoCompletionFunction>(
         reinterpret_cast<void*>(GetProcAddress(ntdll, "NtSetIoCompletion")));
+    wchar_t poll[16];
+    const DWORD length = GetEnvironmentVariableW(L"VELMORA_STANDIN_POLL_MS", poll, 16);
+    if (length > 0 && length < 16)
+        pollMs = DWORD(_wtoi(poll));
     InitializeCriticalSection(&lock);
     waitStarted = CreateEventW(nullptr, FALSE, FALSE, nullptr);
     // A program whose imports are not as expected does not start, rather than run without the stand-in.
