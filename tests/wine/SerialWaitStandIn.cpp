@@ -80,7 +80,7 @@ DWORD WINAPI watchInputQueues(void*) {
             DWORD errors = 0;
             COMSTAT status{};
             if (!ClearCommError(wait.file, &errors, &status))
-                complete(wait, kStatusCancelled, 0); // the handle is gone
+                complete(wait, kStatusCancelled, 0); // the handle or its device is gone, as a closed handle's wait ends
             else if (status.cbInQue > 0)
                 complete(wait, kStatusSuccess, EV_RXCHAR);
             else
