@@ -203,7 +203,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(caption = readOnScreen(dialog, kCaption),
                                   QStringLiteral("Download complete. Please power cycle device."), 30000);
 
-        // OK closes the dialog; Restart goes back to the port selection with the port still open.
+        // OK closes the dialog; Restart goes back to the port selection with the port still open. One click: the
+        // program hides the dialog at once, but Wine, with no window manager here, takes its window off the display
+        // only when its wait for the X server's confirmation times out, 2 s later.
         QVERIFY(XDoTool::click(dialog, kOk));
         QVERIFY2(XDoTool::waitForNoWindow(kProgressDialog, 10000), "OK did not close the progress dialog");
         QVERIFY(XDoTool::click(window, kRestart));
