@@ -1,6 +1,7 @@
 #include "CliFigures.h"
 
 #include "BenchSupport.h"
+#include "WineFigure.h"
 #include "support/CliProcess.h"
 #include "support/DevsimProcess.h"
 #include "support/WaitUntil.h"
@@ -219,4 +220,5 @@ void cliFigures(int runs) {
     eightAtOnce(runs);
     unpacedBesideSb(runs);
     twoHundredInARow();
+    windowsCliUnderWine(runs);
 }

@@ -6,6 +6,7 @@
 
 #include "BenchSupport.h"
 #include "CliFigures.h"
+#include "WineFigure.h"
 #include "support/BlockLayout.h"
 #include "support/DevsimProcess.h"
 #include "support/Fakes.h"
@@ -303,6 +304,11 @@ int main(int argc, char* argv[]) {
     if (args.value(1) == QStringLiteral("cli")) {
         // Only velmora-cli's figures; the runs per figure as the next argument.
         cliFigures(std::max(1, args.value(2, QStringLiteral("1")).toInt()));
+        return unmeasuredFigures().isEmpty() ? 0 : 1;
+    }
+    if (args.value(1) == QStringLiteral("wine")) {
+        // Only the Windows build's figure under Wine (bench/run.sh sets up Wine); the runs as the next argument.
+        windowsCliUnderWine(std::max(1, args.value(2, QStringLiteral("1")).toInt()));
         return unmeasuredFigures().isEmpty() ? 0 : 1;
     }
     const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 3;

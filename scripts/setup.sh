@@ -10,7 +10,8 @@ if [ "${1:-}" = windows ]; then
         qt6-base-dev-tools                              # moc, rcc and uic run on this machine
         libqt6core6 libqt6serialport6                   # their copyright files go into the zip
         wine wine64                                     # runs the Windows tests
-        fonts-liberation xvfb xauth xdotool             # and velmora.exe itself on a display
+        fonts-liberation xvfb xauth xdotool             # and velmora.exe itself on a display,
+        tesseract-ocr                                   # whose captions the test reads from the screen
     )
 else
     packages=(

@@ -1,22 +1,14 @@
 #!/usr/bin/env bash
 # The Windows part of the tests: cross-compiles (scripts/build-windows.sh), runs every Windows test
-# executable under Wine, and drives velmora.exe itself under Wine on an Xvfb display.
+# executable under Wine, and then velmora-cli.exe and velmora.exe themselves under Wine (velmora.exe on an Xvfb
+# display), upgrading devsim on pseudo-terminals.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-windows.sh
 scripts/setup.sh
-scripts/build.sh build >/dev/null # the smoke test is a Linux program driving Wine
+scripts/build.sh build >/dev/null # the tests of the programs are Linux programs driving Wine, with devsim
 
-export WINEPREFIX="$PWD/build-win64/wineprefix" WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=" # no Mono or Gecko installer
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "Creating the Wine prefix $WINEPREFIX"
-    wineboot --init >/dev/null 2>&1
-fi
-# Arial and Courier New, as on Windows, from the metric-compatible Liberation fonts.
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /t REG_SZ /d 'Liberation Mono' /f >/dev/null 2>&1
-wineserver -k || true
+source scripts/wine-prefix.sh
 # Wine gives this machine's serial devices COM numbers when it starts; the highest number left free has no device.
 wine cmd /c exit >/dev/null 2>&1
 export VELMORA_MISSING_COM=
@@ -51,9 +43,14 @@ for exe in build-win64/tests/tst_*.exe; do
     echo "== $name under Wine: $status"
 done
 
+# The programs themselves, beside the stand-in (scripts/wine-prefix.sh), against devsim on pseudo-terminals.
+echo "== velmora-cli.exe under Wine"
+if ! build/tests/tst_wincli; then
+    failed+=(tst_wincli)
+fi
+
 echo "== velmora.exe under Wine and Xvfb"
-if ! VELMORA_WIN_EXE="$PWD/build-win64/velmora.exe" \
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" build/tests/tst_winapp; then
+if ! xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" build/tests/tst_winapp; then
     failed+=(tst_winapp)
 fi
 wineserver -k || true

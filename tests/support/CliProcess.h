@@ -13,6 +13,7 @@
 struct CliProcess {
     QProcess process;
     QString out;
+    QByteArray outBytes; // stdout as it came, for what the text conversion would hide
     QString err;
     std::function<void()> whileWaiting; // called on every look at the process, e.g. to read what it uses
 
@@ -29,7 +30,9 @@ struct CliProcess {
         }
     }
     void collect() {
-        out += QString::fromLocal8Bit(process.readAllStandardOutput());
+        const QByteArray newOut = process.readAllStandardOutput();
+        outBytes += newOut;
+        out += QString::fromLocal8Bit(newOut);
         err += QString::fromLocal8Bit(process.readAllStandardError());
         if (whileWaiting)
             whileWaiting();

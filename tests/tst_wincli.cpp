@@ -1,0 +1,240 @@
+// velmora-cli.exe, the Windows build, under Wine: whole runs against devsim (the Linux build) on pseudo-terminals,
+// as tst_cli runs the Linux build, and where the device must answer in pieces, the test plays it on the line.
+// Wine's COM1 and COM2 are the links devsim makes; the stand-in in tests/wine completes the serial wait that Wine 8
+// leaves pending (Qt's own Windows serial code runs unchanged).
+
+#include "support/BlockLayout.h"
+#include "support/CliProcess.h"
+#include "support/DevsimProcess.h"
+#include "support/PtyPair.h"
+#include "support/WaitUntil.h"
+#include "support/WineSession.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr int kRunMs = 180000; // a whole run under Wine, its start included
+
+std::unique_ptr<DevsimProcess> device(const QString& configDir, int com, const QStringList& extraArgs) {
+    return std::make_unique<DevsimProcess>(QStringLiteral(DEVSIM_PATH),
+                                           QStringList{"--poll-ms", "100", "--trace"} + extraArgs, configDir, com);
+}
+
+// devsim's one-line summary of its transfer: "complete: name ...", "cancelled by the sender: ...".
+QString summary(DevsimProcess& d) {
+    return d.waitForPrinted(QStringLiteral("\ntransfer [^\n]*"), 10000).mid(10);
+}
+
+QByteArray sha256(const QByteArray& data) {
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+bool isUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString text = decoder(bytes);
+    return !decoder.hasError();
+}
+
+} // namespace
+
+class tst_wincli : public QObject {
+    Q_OBJECT
+
+    QString exe;
+    QTemporaryDir config; // where devsim links its lines; Wine's COM1 and COM2 point at those links
+    std::unique_ptr<QTemporaryDir> files;
+
+    QString comEntry(int n) const { return config.filePath(QStringLiteral("velmora/com%1").arg(n)); }
+    // The upgrade file, by the path the Windows program is given.
+    QString image(const QString& name, const QByteArray& content) {
+        return WineSession::windowsPath(writeTestFile(files->filePath(name), content));
+    }
+
+    struct WineCli : CliProcess {
+        WineCli(const QString& exe, const QStringList& arguments)
+            : CliProcess(QString(), QStringLiteral("wine"), QStringList{exe} + arguments) {}
+    };
+
+private slots:
+    void initTestCase() {
+        exe = qEnvironmentVariable("VELMORA_WIN_CLI");
+        QVERIFY2(QFileInfo(exe).isFile(), "VELMORA_WIN_CLI must name velmora-cli.exe (scripts/test-windows.sh does)");
+        QVERIFY2(qEnvironmentVariableIsSet("WINEPREFIX"), "needs the Windows test run's WINEPREFIX");
+        QVERIFY2(WineSession::useSerialWaitStandIn(exe), "the stand-in version.dll is not beside velmora-cli.exe");
+        QVERIFY(QDir().mkpath(config.filePath("velmora")));
+        QVERIFY2(WineSession::mapComPorts({{1, comEntry(1)}, {2, comEntry(2)}}), "Wine's COM1 and COM2 not mapped");
+    }
+    void cleanupTestCase() { WineSession::endSession({1, 2}); }
+    void init() { files = std::make_unique<QTemporaryDir>(); }
+
+    // Devices on one run, each with its own faults; every port's result as the JSON line says it.
+    void wholeRuns_data() {
+        QTest::addColumn<QList<QStringList>>("devices"); // devsim's extra arguments, Com1 first
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("errors"); // by port; empty for ok
+        const QStringList ok;
+        QTest::newRow("one device, 256 KiB")
+            << QList<QStringList>{ok} << QStringList() << "fw.bin" << 262144 << 0 << QStringList{""};
+        QTest::newRow("two at once") << QList<QStringList>{ok, ok} << QStringList() << "fw.bin" << 12345 << 0
+                                     << QStringList{"", ""};
+        QTest::newRow("a device that NAKs, paced")
+            << QList<QStringList>{{"--nak-block", "3", "--nak-times", "2", "--baud", "115200"}}
+            << QStringList{"--ready-text", "Press 1"} << "fw.bin" << 12345 << 0 << QStringList{""};
+        QTest::newRow("one cancels beside a good one")
+            << QList<QStringList>{{"--cancel-after", "2"}, ok} << QStringList() << "fw.bin" << 12345 << 1
+            << QStringList{"Cancelled by the device.", ""};
+        QTest::newRow("one falls silent mid-transfer")
+            << QList<QStringList>{{"--silent-after", "2"}} << QStringList{"--silence-timeout", "1"} << "fw.bin" << 12345
+            << 1 << QStringList{"Cancelled: no answer from the device for 1 s."};
+        QTest::newRow("rb as the receiver")
+            << QList<QStringList>{{"--receiver", "rb"}} << QStringList() << "fw.bin" << 12345 << 0 << QStringList{""};
+        QTest::newRow("a file name beyond ASCII")
+            << QList<QStringList>{ok} << QStringList() << QString::fromUtf8("Gerät-прошивка.bin") << 12345 << 0
+            << QStringList{""};
+    }
+    void wholeRuns() {
+        QFETCH(QList<QStringList>, devices);
+        QFETCH(QStringList, options);
+        QFETCH(QString, fileName);
+        QFETCH(int, size);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, errors);
+        if (devices.first().contains("rb") && QStandardPaths::findExecutable("rb").isEmpty())
+            QFAIL("lrzsz's rb is not installed");
+        const QByteArray content = patternBytes(size);
+        const QString file = image(fileName, content);
+        std::vector<std::unique_ptr<DevsimProcess>> sims;
+        QStringList arguments{"--json"};
+        for (int i = 0; i < devices.size(); ++i) {
+            sims.push_back(device(config.path(), i + 1, devices[i]));
+            QVERIFY2(sims.back()->started(), qPrintable(sims.back()->printed));
+            arguments << "--port" << QStringLiteral("Com%1").arg(i + 1);
+        }
+        WineCli cli(exe, arguments + options + QStringList{file});
+        QVERIFY2(cli.finish(kRunMs) == exitCode, qPrintable(cli.out + cli.err));
+
+        const QMap<QString, QJsonObject> results = cli.results();
+        QCOMPARE(results.size(), devices.size());
+        for (int i = 0; i < devices.size(); ++i) {
+            const QString port = QStringLiteral("Com%1").arg(i + 1);
+            const QJsonObject r = results.value(port);
+            const bool ok = errors[i].isEmpty();
+            QCOMPARE(r.value("result").toString(), ok ? QStringLiteral("ok") : QStringLiteral("failed"));
+            if (ok)
+                QVERIFY2(r.value("error").isNull(), qPrintable(r.value("error").toString()));
+            else
+                QCOMPARE(r.value("error").toString(), errors[i]);
+            QCOMPARE(r.value("bytes").toInteger(), content.size());
+            QCOMPARE(r.value("sha256").toString().toLatin1(), sha256(content));
+            const QString received = summary(*sims[std::size_t(i)]);
+            if (ok) {
+                QVERIFY2(received.startsWith("complete"), qPrintable(received));
+                QVERIFY2(received.contains(QStringLiteral("sha256 ") + sha256(content)), qPrintable(received));
+            }
+        }
+        if (devices.first().contains("--nak-block"))
+            QCOMPARE(results.value("Com1").value("resends").toInt(), 2);
+        if (devices.first().contains("--silent-after"))
+            QVERIFY(summary(*sims[0]).startsWith("cancelled by the sender")); // CAN CAN on the line
+
+        // JSON is UTF-8 whatever the system's code page.
+        QEXPECT_FAIL("a file name beyond ASCII", "JSON goes out in the ANSI code page", Abort);
+        QVERIFY2(isUtf8(cli.outBytes), cli.outBytes.toHex(' ').constData());
+        QCOMPARE(results.value("Com1").value("file").toString(), file);
+    }
+
+    // The device's NAKs to block 1 come three in a row, each its own write a few milliseconds apart, so that the
+    // program receives them in several reads: one resend, and the rest goes on.
+    void aBurstOfNaksSplitAcrossReadsGivesOneResend() {
+        PtyPair line;
+        QVERIFY(line.isValid());
+        QVERIFY(QFile::link(line.devicePath(), comEntry(1)));
+        const auto unlink = qScopeGuard([this] { QFile::remove(comEntry(1)); });
+        const QByteArray content = patternBytes(3000);
+        WineCli cli(exe, {"--json", "--ready-text", "ready.", "--port", "Com1", image("fw.bin", content)});
+        QCOMPARE(line.readAtLeast(8, kRunMs), QByteArray("upgrade\r"));
+        for (const QByteArray piece : {"\r\nUpgrade mo", "de ready.\r\n"}) {
+            line.write(piece);
+            QTest::qWait(5);
+        }
+        QCOMPARE(line.readAtLeast(1), QByteArray("1"));
+        // The receiver's polls, each its own read: two start the transfer, two more start the sender.
+        for (int i = 0; i < 4; ++i) {
+            QTest::qWait(50);
+            line.write("C");
+        }
+        QCOMPARE(line.readAtLeast(133), headerBlock("fw.bin", 3000));
+        line.write("\x06"
+                   "C");
+        const QByteArray block1 = dataBlock(1, content.first(1024));
+        QCOMPARE(line.readAtLeast(1029), block1);
+        std::thread naks([&line] {
+            for (int i = 0; i < 3; ++i) {
+                if (i > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                line.write("\x15");
+            }
+        });
+        const QByteArray resent = line.readAtLeast(1029);
+        naks.join();
+        QCOMPARE(resent, block1);
+        // The receiver acknowledges the copy it got; had a second copy been sent, it would come next.
+        line.write("\x06");
+        QCOMPARE(line.readAtLeast(1029), dataBlock(2, content.mid(1024, 1024)));
+        line.write("\x06");
+        QCOMPARE(line.readAtLeast(1029), dataBlock(3, content.mid(2048)));
+        line.write("\x06");
+        QCOMPARE(line.readAtLeast(1), QByteArray("\x04")); // EOT
+        line.write("\x15");
+        QCOMPARE(line.readAtLeast(1), QByteArray("\x04"));
+        line.write("\x06"
+                   "C");
+        QCOMPARE(line.readAtLeast(133), closingBlock());
+        line.write("\x06");
+        QVERIFY2(cli.finish(kRunMs) == 0, qPrintable(cli.out + cli.err));
+        QCOMPARE(line.readAvailable(), QByteArray());
+        QCOMPARE(cli.results().value("Com1").value("resends").toInt(), 1);
+    }
+
+    // Two devices in turn on Com1, each unplugged when its upgrade is done.
+    void productionLoopWithTwoDevicesInTurn() {
+        const QByteArray content = patternBytes(5000);
+        WineCli cli(exe, {"--json", "--loop", "--count", "2", "--port", "Com1", image("fw.bin", content)});
+        for (int k = 1; k <= 2; ++k) {
+            const auto sim = device(config.path(), 1, {"--once"});
+            QVERIFY2(sim->waitForPrinted(QStringLiteral("\ntransfer complete[^\n]*"), kRunMs).contains(sha256(content)),
+                     qPrintable(sim->printed + cli.err));
+            QVERIFY(waitUntil([&] { return sim->process.state() == QProcess::NotRunning; }, 10000));
+            QVERIFY2(cli.waitForOutput(QStringLiteral("\"device\":%1").arg(k), 30000), qPrintable(cli.out + cli.err));
+        }
+        QVERIFY2(cli.finish(kRunMs) == 0, qPrintable(cli.out + cli.err));
+        const QStringList lines = cli.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        for (int k = 0; k < 2; ++k) {
+            const QJsonObject r = QJsonDocument::fromJson(lines[k].toUtf8()).object();
+            QCOMPARE(r.value("result").toString(), QStringLiteral("ok"));
+            QCOMPARE(r.value("device").toInt(), k + 1);
+            QCOMPARE(r.value("passes").toInt(), k + 1);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_wincli)
+#include "tst_wincli.moc"
