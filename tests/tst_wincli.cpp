@@ -102,12 +102,28 @@ private slots:
             << QStringList{"Cancelled by the device.", ""};
         QTest::newRow("one falls silent mid-transfer")
             << QList<QStringList>{{"--silent-after", "2"}} << QStringList{"--silence-timeout", "1"} << "fw.bin" << 12345
-            << 1 << QStringList{"Cancelled: no answer from the device for 1 s."};
+            << 1 << QStringList{"Cancelled: the device acknowledged nothing for 1 s."};
+        QTest::newRow("silent but printing a dot every 200 ms")
+            << QList<QStringList>{{"--silent-after", "2", "--chatter"}} << QStringList{"--silence-timeout", "1"}
+            << "fw.bin" << 12345 << 1 << QStringList{"Cancelled: the device acknowledged nothing for 1 s."};
+        QTest::newRow("a block NAKed for ever")
+            << QList<QStringList>{{"--nak-block", "2", "--nak-times", "1000000"}} << QStringList{"--max-resends", "3"}
+            << "fw.bin" << 12345 << 1 << QStringList{"Cancelled: block 2 was resent 3 times in a row."};
+        QTest::newRow("a cancel 3 ms after a NAK") << QList<QStringList>{{"--nak-then-cancel", "2"}} << QStringList()
+                                                   << "fw.bin" << 12345 << 1 << QStringList{"Cancelled by the device."};
+        QTest::newRow("the device verifies the image, with its identity")
+            << QList<QStringList>{{"--verdict", "pass", "--serial", "SN-7"}}
+            << QStringList{"--pass-text", "Image verified", "--id-pattern", "Serial: (\\S+)"} << "fw.bin" << 12345 << 0
+            << QStringList{""};
+        QTest::newRow("the device rejects the image")
+            << QList<QStringList>{{"--verdict", "reject"}}
+            << QStringList{"--pass-text", "Image verified", "--fail-text", "Image rejected"} << "fw.bin" << 12345 << 1
+            << QStringList{"the device reported: Image rejected: bad signature."};
         QTest::newRow("rb as the receiver")
             << QList<QStringList>{{"--receiver", "rb"}} << QStringList() << "fw.bin" << 12345 << 0 << QStringList{""};
         QTest::newRow("a file name beyond ASCII")
-            << QList<QStringList>{ok} << QStringList() << QString::fromUtf8("Gerät-прошивка.bin") << 12345 << 0
-            << QStringList{""};
+            << QList<QStringList>{ok} << QStringList{"--results", "RESULTS"} << QString::fromUtf8("Gerät-прошивка.bin")
+            << 12345 << 0 << QStringList{""};
     }
     void wholeRuns() {
         QFETCH(QList<QStringList>, devices);
@@ -120,6 +136,8 @@ private slots:
             QFAIL("lrzsz's rb is not installed");
         const QByteArray content = patternBytes(size);
         const QString file = image(fileName, content);
+        const QString resultsFile = files->filePath(QStringLiteral("r.jsonl"));
+        options.replaceInStrings(QStringLiteral("RESULTS"), WineSession::windowsPath(resultsFile));
         std::vector<std::unique_ptr<DevsimProcess>> sims;
         QStringList arguments{"--json"};
         for (int i = 0; i < devices.size(); ++i) {
@@ -151,13 +169,21 @@ private slots:
         }
         if (devices.first().contains("--nak-block"))
             QCOMPARE(results.value("Com1").value("resends").toInt(), 2);
-        if (devices.first().contains("--silent-after"))
+        if (devices.first().contains("--silent-after") || devices.first().contains("--nak-times"))
             QVERIFY(summary(*sims[0]).startsWith("cancelled by the sender")); // CAN CAN on the line
+        if (devices.first().contains("--serial"))
+            QCOMPARE(results.value("Com1").value("device_id").toString(), QStringLiteral("SN-7"));
 
-        // JSON is UTF-8 whatever the system's code page.
-        QEXPECT_FAIL("a file name beyond ASCII", "JSON goes out in the ANSI code page", Abort);
+        // JSON is UTF-8 whatever the system's code page, on stdout and in a results file.
         QVERIFY2(isUtf8(cli.outBytes), cli.outBytes.toHex(' ').constData());
         QCOMPARE(results.value("Com1").value("file").toString(), file);
+        if (options.contains(WineSession::windowsPath(resultsFile))) {
+            QFile record(resultsFile);
+            QVERIFY(record.open(QIODevice::ReadOnly));
+            const QByteArray line = record.readAll();
+            QVERIFY2(isUtf8(line), line.toHex(' ').constData());
+            QCOMPARE(QJsonDocument::fromJson(line).object().value("file").toString(), file);
+        }
     }
 
     // The device's NAKs to block 1 come three in a row, each its own write a few milliseconds apart, so that the
