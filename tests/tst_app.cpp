@@ -206,7 +206,17 @@ private slots:
         const QString progress = XDoTool::waitForWindow(QStringLiteral("Sending Upgrade File"), 10000);
         QVERIFY(!progress.isEmpty());
         QVERIFY(XDoTool::focus(progress, 10000));
-        QVERIFY(step("Tab Return", [] { return XDoTool::waitForNoWindow("Sending Upgrade File", 1500); }));
+        // Again only while the dialog has the keyboard: once OK has closed it, another Tab and Return would go to
+        // the main window and move its focus off Restart.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (XDoTool::hasFocus(progress)) {
+                    XDoTool::key("Tab");
+                    XDoTool::key("Return");
+                }
+                return XDoTool::waitForNoWindow("Sending Upgrade File", 3000);
+            },
+            60000));
 
         // OK gave the main window the keyboard and Restart the focus. Com1 now leads to another line, so that the
         // next Connect shows: Restart offers Connect again (and the poll puts the focus back on the port list).

@@ -47,6 +47,12 @@ inline bool waitForNoWindow(const QString& titlePattern, int timeoutMs) {
         timeoutMs);
 }
 
+// Whether the window has the keyboard now.
+inline bool hasFocus(const QString& window) {
+    QString focused;
+    return run({"getwindowfocus"}, &focused) && focused == window;
+}
+
 // Waits until the window has the keyboard, so that typed keys reach it.
 inline bool waitForFocus(const QString& window, int timeoutMs) {
     QString focused;
