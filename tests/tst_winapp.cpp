@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -217,6 +218,91 @@ private slots:
         QCOMPARE(velmora.exitStatus(), QProcess::NormalExit);
         QCOMPARE(velmora.exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(holdersOf(device).isEmpty(), 30000);
+    }
+
+    // The same path with the keyboard alone, Enter on the button where the status poll leaves the focus. The test
+    // display has no window manager, so the test gives a window that comes up the keyboard as one would. Each key
+    // goes again until its step shows (the poll moves the focus up to half a second after a step; a step taken
+    // early once more is harmless). The offscreen suites check the focus itself at each step.
+    void operatorWalksAnUpgradeWithTheKeyboard() {
+        DevsimProcess device(QStringLiteral(DEVSIM_PATH), {"--poll-ms", "100", "--trace"});
+        QVERIFY2(device.started(), qPrintable(device.printed));
+        QVERIFY2(WineSession::mapComPorts({{1, device.config.filePath(QStringLiteral("velmora/com1"))}}),
+                 "Wine's COM1 not mapped");
+        const QString sample = QStringLiteral(SAMPLE_PATH);
+        QProcess velmora;
+        const QString window = start(velmora);
+        QVERIFY2(!window.isEmpty(), "the main window did not appear");
+        QVERIFY(XDoTool::focus(window, 30000));
+        const auto step = [&](const QString& keys, const std::function<bool()>& shown) {
+            return QTest::qWaitFor(
+                [&] {
+                    if (!XDoTool::hasFocus(window))
+                        XDoTool::focus(window, 5000);
+                    for (const QString& key : keys.split(u' '))
+                        XDoTool::key(key);
+                    return shown();
+                },
+                90000);
+        };
+        // Answers the file dialog if it is up: the path typed into its name field (the keys go to the window
+        // under the pointer here), or Escape when the file was chosen already; true when one was up.
+        bool fileChosen = false;
+        const auto answerFileDialog = [&] {
+            const QString fileDialog = waitForFileDialog(3000);
+            if (fileDialog.isEmpty())
+                return false;
+            XDoTool::run({"mousemove", "--window", fileDialog, "300", "100"});
+            if (!fileChosen)
+                XDoTool::type(WineSession::windowsPath(sample).replace(u'/', u'\\'));
+            XDoTool::key(fileChosen ? QStringLiteral("Escape") : QStringLiteral("Return"));
+            fileChosen |= QTest::qWaitFor([&] { return waitForFileDialog(0).isEmpty(); }, 5000);
+            return true;
+        };
+
+        // Connect: the poll leaves the focus on the port list; Shift+Tab goes back to Connect.
+        QVERIFY(step("shift+Tab Return",
+                     [&] { return QTest::qWaitFor([&] { return !holdersOf(device).isEmpty(); }, 1500); }));
+        QVERIFY(step("Return", [&] { return answerFileDialog() && fileChosen; }));
+        QTRY_VERIFY_WITH_TIMEOUT(readOnScreen(window, kFileName).contains(QStringLiteral("velmora-sample.bin")), 30000);
+        QVERIFY2(step("Return",
+                      [&] {
+                          answerFileDialog(); // Open again, before the poll had moved the focus on
+                          return !device.waitForPrinted("device: upgrade mode", 1500).isEmpty();
+                      }),
+                 qPrintable(device.printed));
+        QVERIFY2(step("KP_Enter", [&] { return !device.waitForPrinted("device: receiving", 1500).isEmpty(); }),
+                 qPrintable(device.printed));
+        const QString summary = device.waitForPrinted(QStringLiteral("\ntransfer [^\n]*"), 120000);
+        QVERIFY2(summary.contains(QStringLiteral("complete: name velmora-sample.bin, size 262144, sha256 ") +
+                                  sha256Of(sample)),
+                 qPrintable(device.printed));
+
+        // OK by Tab and Enter, once the final answer has enabled it; keys only while the dialog has them.
+        const QString dialog = XDoTool::waitForWindow(kProgressDialog, 10000);
+        QVERIFY(!dialog.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(readOnScreen(dialog, kCaption),
+                                  QStringLiteral("Download complete. Please power cycle device."), 30000);
+        QVERIFY(XDoTool::focus(dialog, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (XDoTool::hasFocus(dialog)) {
+                    XDoTool::key(QStringLiteral("Tab"));
+                    XDoTool::key(QStringLiteral("Return"));
+                }
+                return XDoTool::waitForNoWindow(kProgressDialog, 5000); // Wine takes 2 s to take it off
+            },
+            60000));
+        // OK left the focus on Restart: Enter there forgets the file, and the port stays open.
+        QVERIFY(XDoTool::focus(window, 10000));
+        XDoTool::key(QStringLiteral("Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(readOnScreen(window, kFileName), QString(), 30000);
+        QVERIFY(!holdersOf(device).isEmpty());
+
+        QVERIFY(XDoTool::click(window, kClose));
+        QVERIFY2(velmora.waitForFinished(60000), "Close did not end the program");
+        QCOMPARE(velmora.exitCode(), 0);
+        QCOMPARE(device.printed.count("device: receiving"), 1);
     }
 };
 
