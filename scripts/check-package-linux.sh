@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package (scripts/package-linux.sh) and checks it as Debian's tools and a new user would
-# see it: lintian, the validators of the menu entry and the AppStream file, the files it must hold, and the
-# programs run from the unpacked package, down to an upgrade of the packaged simulated device.
+# see it: lintian, the validators of the menu entry and the AppStream file, the files it must hold, the shell
+# completion against each program's --help, and the programs run from the unpacked package, down to an upgrade
+# of the packaged simulated device.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(scripts/package-linux.sh | tail -n1)
@@ -47,6 +48,8 @@ expected=(
     usr/share/man/man1/velmora-devsim.1.gz
     usr/share/doc/velmora/copyright
     usr/share/doc/velmora/changelog.gz
+    usr/share/bash-completion/completions/velmora-cli
+    usr/share/bash-completion/completions/velmora-devsim
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/velmora.png")
@@ -126,6 +129,17 @@ expect_output "velmora --help" "--answer-delay" "$bin/velmora" --help
 expect_output "velmora-cli --version" "^velmora-cli $version\$" "$bin/velmora-cli" --version
 expect_output "velmora-cli --help" "--port" "$bin/velmora-cli" --help
 expect_output "velmora-devsim --help" "--config-dir" "$bin/velmora-devsim" --help
+
+# Shell completion as bash-completion loads it from the package's files: the options of each program's --help
+# and no other, and the ports, choices, files and folders their values take.
+for command in velmora-cli velmora-devsim; do
+    if report=$(scripts/check-completion.sh "$share/bash-completion/completions/$command" "$bin/$command" 2>&1); then
+        pass "bash completion of $command"
+    else
+        fail "bash completion of $command"
+    fi
+    echo "$report"
+done
 
 # What the man pages promise a user without hardware: the packaged simulated device as Com1, upgraded by the
 # packaged velmora-cli. The device runs until the upgrade has ended on both sides and is then stopped: with

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Velmora need; skips apt when all are there.
-# With the argument "windows", the packages of the Windows cross build and its tests under Wine instead.
+# With the argument "windows", the packages of the Windows cross build and its tests under Wine instead; with
+# "screenshots", those of scripts/make-screenshots.sh.
 set -euo pipefail
 
-if [ "${1:-}" = windows ]; then
+if [ "${1:-}" = screenshots ]; then
+    packages=(
+        xvfb xauth xdotool fonts-liberation # the window on a display of its own, clicked, in Arial's metrics
+        x11-apps netpbm optipng             # xwd takes a window's picture, netpbm makes it a PNG, optipng shrinks it
+        tmux                                # velmora-cli's lines on an 80-column terminal
+    )
+elif [ "${1:-}" = windows ]; then
     packages=(
         cmake ninja-build
         g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev # the cross compiler and the Windows headers
@@ -23,6 +30,7 @@ else
         xvfb xauth xdotool # a display for screenshots and for running the tool headless, and clicks on it
         dpkg-dev           # the Debian package: its dependencies read from the binaries (dpkg-shlibdeps)
         lintian desktop-file-utils appstream # and the checks of the package, its menu entry and AppStream file
+        bash-completion    # the loader and helpers the package's completion files are checked with
     )
 fi
 

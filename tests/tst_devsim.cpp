@@ -455,16 +455,26 @@ private slots:
     }
 
     void commandLine() {
-        QTemporaryDir config;
+        // Neither folder exists yet: devsim makes both, and says where received files go.
+        QTemporaryDir top;
+        const QString config = top.filePath("new/config");
+        const QString output = top.filePath("new/received");
         QProcess devsim;
-        devsim.start(QStringLiteral(DEVSIM_PATH), {"--config-dir", config.path(), "--com", "3", "--poll-ms", "50"});
-        const QString entry = config.filePath("velmora/com3");
+        devsim.start(QStringLiteral(DEVSIM_PATH),
+                     {"--config-dir", config, "--com", "3", "--poll-ms", "50", "--output", output});
+        const QString entry = config + "/velmora/com3";
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(entry).isSymLink(), 10000);
         QVERIFY(QFileInfo(entry).symLinkTarget().startsWith("/dev/pts/"));
+        QVERIFY(QFileInfo(output).isDir());
+        QByteArray printed;
+        QVERIFY(waitUntil([&] { return (printed += devsim.readAllStandardOutput()).count('\n') >= 2; }, 10000));
+        QVERIFY2(printed.contains("devsim: Com3 is /dev/pts/"), printed.constData());
+        QVERIFY2(printed.contains("devsim: received files go into " + output.toLocal8Bit() + "\n"),
+                 printed.constData());
 
         // A second one refuses to take an entry that exists.
         QProcess second;
-        second.start(QStringLiteral(DEVSIM_PATH), {"--config-dir", config.path(), "--com", "3"});
+        second.start(QStringLiteral(DEVSIM_PATH), {"--config-dir", config, "--com", "3", "--output", output});
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitCode(), 1);
         QVERIFY(second.readAllStandardError().contains("exists already"));
@@ -478,28 +488,45 @@ private slots:
 
     void badOptions_data() {
         QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no config dir") << QStringList{} << "--config-dir is required";
-        QTest::newRow("com 0") << QStringList{"--config-dir", "/tmp", "--com", "0"}
+        QTest::newRow("no config dir") << QStringList{} << 2 << "--config-dir is required";
+        QTest::newRow("empty config dir") << QStringList{"--config-dir", ""} << 2 << "--config-dir is required";
+        QTest::newRow("com 0") << QStringList{"--config-dir", "/tmp", "--com", "0"} << 2
                                << "--com takes a whole number from 1 to 8";
-        QTest::newRow("baud text") << QStringList{"--config-dir", "/tmp", "--baud", "fast"}
+        QTest::newRow("baud text") << QStringList{"--config-dir", "/tmp", "--baud", "fast"} << 2
                                    << "--baud takes a whole number";
-        QTest::newRow("receiver") << QStringList{"--config-dir", "/tmp", "--receiver", "sz"}
+        QTest::newRow("receiver") << QStringList{"--config-dir", "/tmp", "--receiver", "sz"} << 2
                                   << "--receiver is own or rb";
-        QTest::newRow("garbage") << QStringList{"--config-dir", "/tmp", "--garbage", "xyz"}
+        QTest::newRow("garbage") << QStringList{"--config-dir", "/tmp", "--garbage", "xyz"} << 2
                                  << "--garbage takes hexadecimal";
-        QTest::newRow("unknown") << QStringList{"--colour"} << "Unknown option 'colour'";
-        QTest::newRow("turnaround") << QStringList{"--config-dir", "/tmp", "--turnaround", "-5"}
+        QTest::newRow("unknown") << QStringList{"--colour"} << 2 << "Unknown option 'colour'";
+        QTest::newRow("turnaround") << QStringList{"--config-dir", "/tmp", "--turnaround", "-5"} << 2
                                     << "--turnaround takes a whole number from 0 to 60000";
+        QTest::newRow("empty output") << QStringList{"--config-dir", "/tmp", "--output", ""} << 2
+                                      << "--output names no folder";
+        // A folder that cannot be made: a file stands where it would be.
+        QTest::newRow("output in a file") << QStringList{"--config-dir", "/tmp", "--output", "FILE/received"} << 1
+                                          << "cannot create the output folder FILE/received";
+        QTest::newRow("config dir in a file") << QStringList{"--config-dir", "FILE/config", "--output", "/tmp"} << 1
+                                              << "cannot create FILE/config/velmora";
     }
     void badOptions() {
         QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
         QFETCH(QString, message);
+        QTemporaryDir files;
+        const QString file = files.filePath("file");
+        QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+        args.replaceInStrings(QStringLiteral("FILE"), file);
+        message.replace(QStringLiteral("FILE"), file);
         QProcess devsim;
+        devsim.setWorkingDirectory(files.path()); // whatever a relative path names lands there
         devsim.start(QStringLiteral(DEVSIM_PATH), args);
         QVERIFY(devsim.waitForFinished(10000));
-        QCOMPARE(devsim.exitCode(), 2);
-        QVERIFY2(QString::fromLocal8Bit(devsim.readAllStandardError()).contains(message), qPrintable(message));
+        QCOMPARE(devsim.exitCode(), exitCode);
+        const QString printed = QString::fromLocal8Bit(devsim.readAllStandardError());
+        QVERIFY2(printed.contains(message), qPrintable(printed));
     }
 };
 

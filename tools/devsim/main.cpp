@@ -40,10 +40,8 @@ QTextStream& out() {
 }
 
 QString defaultOutputFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                           QStringLiteral("/velmora-devsim/received");
-    QDir().mkpath(folder);
-    return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/velmora-devsim/received");
 }
 
 int intOption(const QCommandLineParser& p, const QString& name, int min, int max, int fallback) {
@@ -76,8 +74,8 @@ int main(int argc, char* argv[]) {
         {"config-dir", "Configuration directory whose velmora/comN entry is created (required).", "dir"},
         {"com", "Port number N of the entry comN, 1 to 8 (default 1).", "n"},
         {"output",
-         "Folder for received files (default: velmora-devsim/received in the user's data folder, "
-         "~/.local/share).",
+         "Folder for received files, made when missing (default: velmora-devsim/received in the user's data "
+         "folder, ~/.local/share).",
          "dir"},
         {"poll-ms", "Interval of the receiver's \"C\" polls in ms (default 1000).", "ms"},
         {"receiver", "own (default) or rb: hand the line to lrzsz's rb --ymodem.", "which"},
@@ -114,7 +112,7 @@ int main(int argc, char* argv[]) {
         p.showHelp(0);
     if (!p.positionalArguments().isEmpty())
         fail(2, QStringLiteral("unexpected argument \"%1\"").arg(p.positionalArguments().first()));
-    if (!p.isSet("config-dir"))
+    if (p.value("config-dir").isEmpty())
         fail(2, QStringLiteral("--config-dir is required (the folder Velmora reads as XDG_CONFIG_HOME)"));
 
     SimulatedDevice::Options options;
@@ -154,8 +152,12 @@ int main(int argc, char* argv[]) {
         fail(2, QStringLiteral("--verdict is pass or reject, not \"%1\"").arg(verdict));
     options.verdictDelayMs = intOption(p, "verdict-delay", 0, 600000, options.verdictDelayMs);
     options.rebootAfterMs = intOption(p, "reboot-after", 0, 3600000, -1);
-    if (!QFileInfo(options.outputDir).isDir())
-        fail(2, QStringLiteral("output folder %1 does not exist").arg(options.outputDir));
+    // Both folders are made when missing, as a user who names a new folder expects.
+    if (options.outputDir.isEmpty())
+        fail(2, QStringLiteral("--output names no folder"));
+    options.outputDir = QDir(options.outputDir).absolutePath();
+    if (!QDir().mkpath(options.outputDir))
+        fail(1, QStringLiteral("cannot create the output folder %1").arg(options.outputDir));
 
     const QString folder = QDir(p.value("config-dir")).filePath(QStringLiteral("velmora"));
     if (!QDir().mkpath(folder))
@@ -215,6 +217,7 @@ int main(int argc, char* argv[]) {
                  .arg(device, entry, options.useRb ? QStringLiteral("rb") : QStringLiteral("own"),
                       options.baud ? QStringLiteral("paced at %1 baud").arg(options.baud) : QStringLiteral("not paced"))
           << Qt::endl;
+    out() << QStringLiteral("devsim: received files go into %1").arg(options.outputDir) << Qt::endl;
     sim.start();
     app.exec();
 
