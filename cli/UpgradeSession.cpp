@@ -69,9 +69,10 @@ void UpgradeSession::onDeviceEnded(PortRun* run, const PortRun::Result& result) 
     if (!result.ok)
         ++failures;
     summary.record(run->portName(), result.ok, result.runMs);
-    report.deviceEnded(run, result);
+    // The record first: once a person or a script sees the result, it is on the disk.
     if (results)
         results->append(ProgressReport::jsonLine(run->portName(), image, result, run->passes(), run->failures()));
+    report.deviceEnded(run, result);
     if (options.loop && mayStartAnother()) {
         run->waitForNextDevice();
         return;
