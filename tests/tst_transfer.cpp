@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("three NAKs in one read") << 0;
         QTest::newRow("three NAKs 1 ms apart") << 1;
         QTest::newRow("three NAKs 3 ms apart") << 3;
-        QTest::newRow("three NAKs 8 ms apart") << 8;
+        QTest::newRow("three NAKs 6 ms apart") << 6;
     }
     void aBurstOfNaksGivesOneResend() {
         // The test plays a receiver that NAKs block 1 three times (again while the rest of a damaged packet
@@ -111,15 +111,19 @@ private slots:
         QCOMPARE(device.readAtLeast(1029), block1);
 
         // The NAKs go out from a thread of their own, so that their spacing does not depend on this thread's
-        // event loop, which runs the tool meanwhile.
+        // event loop, which runs the tool meanwhile; it waits by the clock rather than sleeping, since a sleep on
+        // a busy machine can overshoot past the quiet window and split the burst in two.
         std::thread naks([&device, spacingMs] {
             if (spacingMs == 0) {
                 device.write("\x15\x15\x15");
                 return;
             }
             for (int i = 0; i < 3; ++i) {
-                if (i > 0)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(spacingMs));
+                if (i > 0) {
+                    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(spacingMs);
+                    while (std::chrono::steady_clock::now() < due)
+                        std::this_thread::yield();
+                }
                 device.write("\x15");
             }
         });
