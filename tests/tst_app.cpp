@@ -225,7 +225,9 @@ private slots:
         PtyPair nextDevice;
         const QString entry = device.config.filePath("velmora/com1");
         QVERIFY(QFile::remove(entry) && QFile::link(nextDevice.devicePath(), entry));
-        QVERIFY(step("shift+Tab Return", [&] { return holds(velmora.processId(), nextDevice.devicePath(), 1500); }));
+        QVERIFY2(step("shift+Tab Return", [&] { return holds(velmora.processId(), nextDevice.devicePath(), 1500); }),
+                 velmora.state() == QProcess::NotRunning ? "the program ended: a key reached Close"
+                                                         : "Connect did not open the next line");
 
         QVERIFY(XDoTool::click(window, kClose));
         QVERIFY2(velmora.waitForFinished(30000), "Close did not end the program");
