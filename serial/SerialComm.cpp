@@ -49,6 +49,14 @@ void SerialComm::writeByte(std::uint8_t byte) {
     unsent.append(char(byte));
 }
 
+void SerialComm::writeBytes(const std::uint8_t* bytes, std::size_t count) {
+    if (!port.isOpen() || count == 0)
+        return;
+    if (unsent.isEmpty())
+        pushSoon.start();
+    unsent.append(reinterpret_cast<const char*>(bytes), qsizetype(count));
+}
+
 void SerialComm::pushOut() {
     pushSoon.stop();
     if (!port.isOpen()) {
@@ -57,7 +65,7 @@ void SerialComm::pushOut() {
     }
     if (!unsent.isEmpty()) {
         const qint64 taken = port.write(unsent);
-        unsent.clear();
+        unsent.resize(0); // keeps its room for the next packet
         if (taken < 0) {
             lose(true);
             return;

@@ -20,6 +20,7 @@ public:
     QString lastOpenFailure() const override { return openFailure; }
     bool PortOpen() const override { return port.isOpen(); }
     void writeByte(std::uint8_t byte) override;
+    void writeBytes(const std::uint8_t* bytes, std::size_t count) override;
     // Hands what was written so far to the system now rather than at the next turn of the event loop.
     void pushOut();
     // Hands over what was written, then closes the port.
