@@ -41,6 +41,9 @@ private:
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
     void lose(bool onWrite);
+    // Writes what it can of the bytes to the device at once, without the port's buffer; how much it wrote, or -1
+    // when the port was lost on it.
+    qsizetype writeDirectly(const QByteArray& bytes);
 
     QSerialPort port;
     // Single bytes are gathered here and handed to the port together: a packet is 1029 writes, and the port's
