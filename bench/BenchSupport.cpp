@@ -103,15 +103,18 @@ std::optional<int> processOpenFiles(qint64 pid) {
 }
 
 QString Spread::text(int decimals) const {
-    return QStringLiteral("%1 (%2-%3)")
+    return QStringLiteral("%1 (%2-%3, median %4)")
         .arg(mean, 0, 'f', decimals)
         .arg(min, 0, 'f', decimals)
-        .arg(max, 0, 'f', decimals);
+        .arg(max, 0, 'f', decimals)
+        .arg(median, 0, 'f', decimals);
 }
 
 Spread spread(QList<double> v) {
     std::sort(v.begin(), v.end());
-    return {std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()), v.first(), v.last()};
+    const qsizetype n = v.size();
+    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return {std::accumulate(v.begin(), v.end(), 0.0) / double(n), median, v.first(), v.last()};
 }
 
 bool sbOnPath() {

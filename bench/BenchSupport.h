@@ -35,7 +35,7 @@ std::optional<qint64> processResidentKiB(qint64 pid);
 std::optional<int> processOpenFiles(qint64 pid);
 
 struct Spread {
-    double mean = 0, min = 0, max = 0;
+    double mean = 0, median = 0, min = 0, max = 0;
     QString text(int decimals) const;
 };
 Spread spread(QList<double> v);

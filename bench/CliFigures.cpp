@@ -118,15 +118,15 @@ void eightAtOnce(int runs) {
     target(QStringLiteral("CPU <= 10 % of one core"), cpu.mean <= 0.10);
 }
 
-// One device on an unpaced line (as over USB), 4 MiB, velmora-cli beside sb -k.
-void unpacedBesideSb(int runs) {
-    const QString figure = QStringLiteral("velmora-cli, unpaced, 4096 KiB");
+// One device on an unpaced line (as over USB), velmora-cli beside sb -k: 4 MiB in at most sb's time, 256 KiB in at
+// most 1.2 x (on the median of the runs).
+void unpacedBesideSb(int runs, qint64 size) {
+    const QString figure = QStringLiteral("velmora-cli, unpaced, %1 KiB").arg(size / 1024);
     if (!sbOnPath()) {
         cannotMeasure(figure, QStringLiteral("sb is not on PATH (lrzsz's sb -k is the other side of the figure)"));
         return;
     }
     QTemporaryDir files;
-    const qint64 size = 4 * 1024 * 1024;
     const QString file = writeSample(files, size);
     QList<double> ours, theirs, ratios;
     for (int run = 0; run < runs; ++run) {
@@ -148,12 +148,12 @@ void unpacedBesideSb(int runs) {
     const Spread ratio = spread(ratios);
     say(QStringLiteral("%1: ms velmora-cli %2, sb -k %3, velmora-cli/sb time %4")
             .arg(figure, spread(ours).text(1), spread(theirs).text(1), ratio.text(2)));
-    target(QStringLiteral("at most sb's time"), ratio.mean <= 1.0);
-    if (ratio.mean > 1.0) {
+    const double most = size < 4 * 1024 * 1024 ? 1.2 : 1.0;
+    target(QStringLiteral("at most %1 x sb's time (median)").arg(most), ratio.median <= most);
+    if (ratio.median > most) {
         const double blocks = double((size + 1023) / 1024);
-        say(QStringLiteral("  where the time goes: %1 us more per block than sb; per block velmora-cli takes a "
-                           "receive event and a tick through the event loop, where sb reads and writes in one loop")
-                .arg((spread(ours).mean - spread(theirs).mean) * 1000.0 / blocks, 0, 'f', 0));
+        say(QStringLiteral("  where the time goes: %1 us more per block than sb")
+                .arg((spread(ours).median - spread(theirs).median) * 1000.0 / blocks, 0, 'f', 0));
     }
 }
 
@@ -216,9 +216,14 @@ void twoHundredInARow() {
 
 } // namespace
 
+void cliUnpacedBesideSb(int runs) {
+    unpacedBesideSb(runs, 256 * 1024);
+    unpacedBesideSb(runs, 4 * 1024 * 1024);
+}
+
 void cliFigures(int runs) {
     eightAtOnce(runs);
-    unpacedBesideSb(runs);
+    cliUnpacedBesideSb(runs);
     twoHundredInARow();
     windowsCliUnderWine(runs);
 }

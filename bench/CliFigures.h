@@ -5,3 +5,5 @@
 // production loop (no failure; memory and open files at the first and the last device); and the Windows build
 // under Wine beside it (WineFigure.h).
 void cliFigures(int runs);
+// Only the unpaced one beside sb -k.
+void cliUnpacedBesideSb(int runs);

@@ -165,37 +165,52 @@ void pacedEfficiency(int turnaroundMs, int runs) {
     devsimCpu(figure, r->tool, turnaroundMs);
 }
 
-void unpaced(qint64 size, int runs, bool withCpu) {
-    const QString figure = QStringLiteral("unpaced, %1 KiB").arg(size / 1024);
+// An unpaced line (as over USB): the window beside sb -k, run after run. On the median of the runs, 4 MiB take at
+// most sb's time and 256 KiB at most 1.2 x (a small file is mostly the fixed part: block 0, EOT and the closing
+// block, whose share the line shows); the CPU per MiB at most 1.5 x sb's.
+void unpaced(int runs) {
     QTemporaryDir dir;
-    const auto r = sideBySide(figure, writeSample(dir, size), 0, 0, runs);
-    if (!r) {
-        if (withCpu)
-            cannotMeasure(QStringLiteral("CPU per MiB sent"), QStringLiteral("no unpaced transfer to measure"));
+    const qint64 small = 256 * 1024, large = 4 * 1024 * 1024;
+    const auto a = sideBySide(QStringLiteral("unpaced, 256 KiB"), writeSample(dir, small), 0, 0, runs);
+    const auto b = sideBySide(QStringLiteral("unpaced, 4096 KiB"), writeSample(dir, large), 0, 0, runs);
+    if (!a || !b) {
+        cannotMeasure(QStringLiteral("CPU per MiB sent"), QStringLiteral("no unpaced transfer to measure"));
         return;
     }
-    const Spread ours = spread(each(r->tool, [](const Run& x) { return double(x.ms); }));
-    const Spread theirs = spread(each(r->sb, [](const Run& x) { return double(x.ms); }));
-    QList<double> ratios;
-    for (int i = 0; i < runs; ++i)
-        ratios << double(r->tool[i].ms) / double(r->sb[i].ms);
-    const Spread ratio = spread(ratios);
-    say(QStringLiteral("%1: ms Velmora %2, sb -k %3, Velmora/sb time %4")
-            .arg(figure, ours.text(1), theirs.text(1), ratio.text(2)));
-    target(QStringLiteral("at most 2 x sb's time"), ratio.mean <= 2.0);
-    if (!withCpu)
-        return;
-    const double mib = double(size) / (1024 * 1024);
-    const Spread ourCpu = spread(each(r->tool, [&](const Run& x) { return x.cpuSeconds * 1000 / mib; }));
-    const Spread theirCpu = spread(each(r->sb, [&](const Run& x) { return x.cpuSeconds * 1000 / mib; }));
-    if (theirCpu.mean <= 0) {
+    const auto ms = [](const QList<Run>& r) { return spread(each(r, [](const Run& x) { return double(x.ms); })); };
+    const auto ratio = [](const SideBySide& r) {
+        QList<double> ratios;
+        for (qsizetype i = 0; i < r.tool.size(); ++i)
+            ratios << double(r.tool[i].ms) / double(r.sb[i].ms);
+        return spread(ratios);
+    };
+    // The time of 256 KiB less 256 blocks at the 4 MiB run's time per block: what every transfer costs besides
+    // its data blocks.
+    const auto fixedMs = [&](const QList<Run>& smallRuns, const QList<Run>& largeRuns) {
+        return ms(smallRuns).median - ms(largeRuns).median * double(small) / double(large);
+    };
+    const Spread smallRatio = ratio(*a), largeRatio = ratio(*b);
+    say(QStringLiteral("unpaced, 256 KiB: ms Velmora %1, sb -k %2, Velmora/sb time %3; the fixed part of it "
+                       "(block 0, EOT, the closing block) about %4 ms for Velmora, %5 ms for sb")
+            .arg(ms(a->tool).text(1), ms(a->sb).text(1), smallRatio.text(2))
+            .arg(fixedMs(a->tool, b->tool), 0, 'f', 1)
+            .arg(fixedMs(a->sb, b->sb), 0, 'f', 1));
+    target(QStringLiteral("at most 1.2 x sb's time (median)"), smallRatio.median <= 1.2);
+    say(QStringLiteral("unpaced, 4096 KiB: ms Velmora %1, sb -k %2, Velmora/sb time %3")
+            .arg(ms(b->tool).text(1), ms(b->sb).text(1), largeRatio.text(2)));
+    target(QStringLiteral("at most sb's time (median)"), largeRatio.median <= 1.0);
+
+    const double mib = double(large) / (1024 * 1024);
+    const Spread ourCpu = spread(each(b->tool, [&](const Run& x) { return x.cpuSeconds * 1000 / mib; }));
+    const Spread theirCpu = spread(each(b->sb, [&](const Run& x) { return x.cpuSeconds * 1000 / mib; }));
+    if (theirCpu.median <= 0) {
         cannotMeasure(QStringLiteral("CPU per MiB sent"), QStringLiteral("sb's CPU time read as 0"));
         return;
     }
     say(QStringLiteral("CPU ms per MiB sent, unpaced: Velmora %1, sb -k %2, Velmora/sb %3")
             .arg(ourCpu.text(1), theirCpu.text(1))
-            .arg(ourCpu.mean / theirCpu.mean, 0, 'f', 2));
-    target(QStringLiteral("CPU per MiB at most 3 x sb's"), ourCpu.mean <= 3 * theirCpu.mean);
+            .arg(ourCpu.median / theirCpu.median, 0, 'f', 2));
+    target(QStringLiteral("CPU per MiB at most 1.5 x sb's (median)"), ourCpu.median <= 1.5 * theirCpu.median);
 }
 
 // The device prints text outside a transfer as fast as it can; the tool's own thread's CPU time per MiB.
@@ -306,6 +321,13 @@ int main(int argc, char* argv[]) {
         cliFigures(std::max(1, args.value(2, QStringLiteral("1")).toInt()));
         return unmeasuredFigures().isEmpty() ? 0 : 1;
     }
+    if (args.value(1) == QStringLiteral("unpaced")) {
+        // Only the unpaced figures, the window's and velmora-cli's; the runs as the next argument.
+        const int unpacedRuns = std::max(1, args.value(2, QStringLiteral("3")).toInt());
+        unpaced(unpacedRuns);
+        cliUnpacedBesideSb(unpacedRuns);
+        return unmeasuredFigures().isEmpty() ? 0 : 1;
+    }
     if (args.value(1) == QStringLiteral("wine")) {
         // Only the Windows build's figure under Wine (bench/run.sh sets up Wine); the runs as the next argument.
         windowsCliUnderWine(std::max(1, args.value(2, QStringLiteral("1")).toInt()));
@@ -314,8 +336,7 @@ int main(int argc, char* argv[]) {
     const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 3;
     memoryAndStartup();
     logIngestion();
-    unpaced(256 * 1024, runs, false);
-    unpaced(4 * 1024 * 1024, runs, true);
+    unpaced(runs);
     pacedEfficiency(0, runs);
     pacedEfficiency(5, runs);
     cliFigures(runs);

@@ -24,10 +24,11 @@ public:
 };
 
 // Decides when the sender's ticks run. Tmr_TxYmodem ticks every 10 ms as always; in addition, when a receive
-// event or a tick leaves the sender with a packet (or EOT, or the end of a cancelled run) due, the next tick
-// runs as soon as that event is over, so the sender answers at the pace of the line and the device instead
-// of the timer's. A received byte still never writes, the bytes of one receive event are all handed over
-// before any tick, and a tick writes at most one packet.
+// event leaves the sender with a packet (or EOT, or the end of a cancelled run) due, the tick runs at the end
+// of that same event, once all of its bytes have been handed over, and when a tick leaves something due, the
+// next one runs as soon as that tick is over. So the sender answers at the pace of the line and the device
+// instead of the timer's. A received byte still never writes, the bytes of one receive event are all handed
+// over before any tick, and a tick writes at most one packet.
 //
 // Some devices need a pause after their answer (a flash write after the ACK): with an answer delay, no tick
 // reaches the sender until that long after the receive event that made a packet due.

@@ -14,7 +14,18 @@ UpgradeEngine::UpgradeEngine(UpgradeLogic::Face face, QObject* parent)
         run.onDeferredTick();
         Comm1.pushOut();
     });
-    connect(&Comm1, &SerialComm::batchReceived, this, [this](const QByteArray& batch) { run.onBatchReceived(batch); });
+    // The packet an answer asks for is written at the end of the receive event that brought the answer, once
+    // all of its bytes have been handed over, and goes to the line in the same turn: on a fast line a turn of
+    // the event loop in between is a good part of each block's time. Only the tick asked for at once runs here;
+    // one held for the device (an answer delay, a resend waiting for a quiet line) keeps its time.
+    connect(&Comm1, &SerialComm::batchReceived, this, [this](const QByteArray& batch) {
+        run.onBatchReceived(batch);
+        if (deferredTick.isActive() && deferredTick.remainingTime() == 0) {
+            deferredTick.stop();
+            run.onDeferredTick();
+        }
+        Comm1.pushOut();
+    });
     connect(&Comm1, &SerialComm::portLost, this, [this] { run.onPortLost(Comm1.lostOnWrite()); });
     // The status poll runs from the start to the end of the program.
     Tmr_ChkStatus.start();

@@ -2,6 +2,11 @@
 
 #include "serial/OpenFailure.h"
 
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 SerialComm::SerialComm(QObject* parent) : QObject(parent) {
     port.setParent(this);
     port.setObjectName(QStringLiteral("Comm1"));
@@ -49,6 +54,14 @@ void SerialComm::writeByte(std::uint8_t byte) {
     unsent.append(char(byte));
 }
 
+void SerialComm::writeBytes(const std::uint8_t* bytes, std::size_t count) {
+    if (!port.isOpen() || count == 0)
+        return;
+    if (unsent.isEmpty())
+        pushSoon.start();
+    unsent.append(reinterpret_cast<const char*>(bytes), qsizetype(count));
+}
+
 void SerialComm::pushOut() {
     pushSoon.stop();
     if (!port.isOpen()) {
@@ -56,8 +69,12 @@ void SerialComm::pushOut() {
         return;
     }
     if (!unsent.isEmpty()) {
-        const qint64 taken = port.write(unsent);
-        unsent.clear();
+        const qsizetype direct = writeDirectly(unsent);
+        if (direct < 0)
+            return; // the port is lost
+        const qint64 taken =
+            direct < unsent.size() ? port.write(unsent.constData() + direct, unsent.size() - direct) : 0;
+        unsent.resize(0); // keeps its room for the next packet
         if (taken < 0) {
             lose(true);
             return;
@@ -65,6 +82,36 @@ void SerialComm::pushOut() {
     }
     if (port.bytesToWrite() > 0)
         port.flush();
+}
+
+qsizetype SerialComm::writeDirectly(const QByteArray& bytes) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(bytes);
+    return 0;
+#else
+    // Straight to the device while the port's own buffer is empty, so the order stays. Through that buffer a write
+    // costs the port a watch on the line until it has drained, switched on and off around every packet, and each
+    // switch wakes the event loop once more: on a fast line as much time as the packet itself.
+    if (port.bytesToWrite() > 0)
+        return 0;
+    const int fd = int(port.handle());
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0) {
+            done += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            // As the port itself reports it: a device that has gone, or one that refuses what is written.
+            lose(!(errno == EIO || errno == ENXIO || errno == ENODEV));
+            return -1;
+        } else {
+            break; // the line is full: the port takes the rest and writes it as the line drains
+        }
+    }
+    return done;
+#endif
 }
 
 void SerialComm::close() {

@@ -20,6 +20,7 @@ public:
     QString lastOpenFailure() const override { return openFailure; }
     bool PortOpen() const override { return port.isOpen(); }
     void writeByte(std::uint8_t byte) override;
+    void writeBytes(const std::uint8_t* bytes, std::size_t count) override;
     // Hands what was written so far to the system now rather than at the next turn of the event loop.
     void pushOut();
     // Hands over what was written, then closes the port.
@@ -40,6 +41,9 @@ private:
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
     void lose(bool onWrite);
+    // Writes what it can of the bytes to the device at once, without the port's buffer; how much it wrote, or -1
+    // when the port was lost on it.
+    qsizetype writeDirectly(const QByteArray& bytes);
 
     QSerialPort port;
     // Single bytes are gathered here and handed to the port together: a packet is 1029 writes, and the port's

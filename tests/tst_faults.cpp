@@ -175,12 +175,11 @@ private slots:
     void aLineThatStopsTakingBytesEndsTheRun() {
         UpgradeBench b;
         const QString path = b.writeFile(patternBytes(20000));
-        // The adapter stops taking bytes once the answer to block 2 has made block 3 due, before it is written.
-        bool block2Taken = false;
-        connect(b.device.get(), &SimulatedDevice::dataBlockReceived, this, [&](int k) { block2Taken = k == 2; });
-        connect(&b.window->comm(), &SerialComm::batchReceived, this, [&] {
-            if (std::exchange(block2Taken, false))
-                QVERIFY(refuseWrites(b.window->comm()));
+        // The adapter stops taking bytes as the device takes block 2: it still hands over the device's ACK, and
+        // refuses block 3, which that ACK makes due.
+        connect(b.device.get(), &SimulatedDevice::dataBlockReceived, this, [&](int k) {
+            if (k == 2)
+                QVERIFY(refuseWritesAfterDelivering(b.window->comm(), 0x06));
         });
         QVERIFY(b.startUpgrade(path));
         QVERIFY(waitUntil([&] { return b.status() == ST_FINISHED; }, 30000));

@@ -313,8 +313,7 @@ bool Module_TxYmodem::mayRepeat(const QString& what) {
 void Module_TxYmodem::TxYmodem_SendPacket() {
     if (!link.PortOpen())
         return;
-    for (std::int16_t i = 0; i <= TxLastIndex; ++i)
-        link.writeByte(TxPacket[std::size_t(i)]);
+    link.writeBytes(TxPacket.data(), std::size_t(TxLastIndex) + 1);
 }
 
 void Module_TxYmodem::TxYmodem_SendEOT() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 // The narrow seams through which the sender reaches the rest of the tool. The real tool wires the serial
@@ -12,6 +13,12 @@ public:
     virtual ~ByteLink() = default;
     virtual bool PortOpen() const = 0;
     virtual void writeByte(std::uint8_t byte) = 0;
+    // A run of single-byte writes, as one call: the same bytes in the same order. A packet is 1029 of them, and
+    // a call per byte cost more than everything else the sender does for it.
+    virtual void writeBytes(const std::uint8_t* bytes, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            writeByte(bytes[i]);
+    }
 };
 
 // Tmr_TxYmodem. Enabling a timer that already runs must keep its current interval going: restarting it

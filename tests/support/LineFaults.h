@@ -6,6 +6,7 @@
 
 #include <QSerialPort>
 
+#include <sys/eventfd.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -15,6 +16,18 @@
 inline bool refuseWrites(SerialComm& comm) {
     const QSerialPort* port = comm.findChild<QSerialPort*>(QStringLiteral("Comm1"));
     const int refusing = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK);
+    const bool swapped = port && refusing >= 0 && ::dup2(refusing, int(port->handle())) >= 0;
+    if (refusing >= 0)
+        ::close(refusing);
+    return swapped;
+}
+
+// The same adapter, but one that still hands over the device's answer now on its way (a single byte, say an ACK)
+// before it refuses what the tool writes back: the port reads an event counter holding that byte (and seven
+// zero bytes after it), and writing to such a counter a byte at a time is refused as a write error.
+inline bool refuseWritesAfterDelivering(SerialComm& comm, std::uint8_t answer) {
+    const QSerialPort* port = comm.findChild<QSerialPort*>(QStringLiteral("Comm1"));
+    const int refusing = ::eventfd(answer, EFD_NONBLOCK);
     const bool swapped = port && refusing >= 0 && ::dup2(refusing, int(port->handle())) >= 0;
     if (refusing >= 0)
         ::close(refusing);
