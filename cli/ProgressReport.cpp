@@ -50,10 +50,10 @@ ProgressReport::Watched& ProgressReport::find(PortRun* run) {
 }
 
 void ProgressReport::deviceStarted(PortRun* run) {
+    // The last result stays for the line between devices: a device that turns out to be the last one again
+    // (same identity) is no new result.
     Watched& w = find(run);
     w.lastTenth = 0;
-    w.ended.clear();
-    w.endedDetails.clear();
     w.promptedForEnter = false;
     if (style == Style::Plain)
         print(stdout, QStringLiteral("%1: device %2 started: %3, %4 bytes\n")
