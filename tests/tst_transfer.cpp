@@ -10,9 +10,6 @@
 #include <QLabel>
 #include <QStandardPaths>
 
-#include <chrono>
-#include <thread>
-
 class tst_transfer : public QObject {
     Q_OBJECT
 
@@ -110,23 +107,7 @@ private slots:
         const QByteArray block1 = dataBlock(1, content.first(1024));
         QCOMPARE(device.readAtLeast(1029), block1);
 
-        // The NAKs go out from a thread of their own, so that their spacing does not depend on this thread's
-        // event loop, which runs the tool meanwhile; it waits by the clock rather than sleeping, since a sleep on
-        // a busy machine can overshoot past the quiet window and split the burst in two.
-        std::thread naks([&device, spacingMs] {
-            if (spacingMs == 0) {
-                device.write("\x15\x15\x15");
-                return;
-            }
-            for (int i = 0; i < 3; ++i) {
-                if (i > 0) {
-                    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(spacingMs);
-                    while (std::chrono::steady_clock::now() < due)
-                        std::this_thread::yield();
-                }
-                device.write("\x15");
-            }
-        });
+        std::thread naks = device.writeApart("\x15\x15\x15", spacingMs);
         const QByteArray resent = device.readAtLeast(1029);
         naks.join();
         QCOMPARE(resent, block1);

@@ -21,9 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -187,7 +185,7 @@ private slots:
         }
     }
 
-    // The device's NAKs to block 1 come three in a row, each its own write a few milliseconds apart, so that the
+    // The device's NAKs to block 1 come three in a row, each its own write 3 ms apart, so that the
     // program receives them in several reads: one resend, and the rest goes on.
     void aBurstOfNaksSplitAcrossReadsGivesOneResend() {
         PtyPair line;
@@ -212,13 +210,7 @@ private slots:
                    "C");
         const QByteArray block1 = dataBlock(1, content.first(1024));
         QCOMPARE(line.readAtLeast(1029), block1);
-        std::thread naks([&line] {
-            for (int i = 0; i < 3; ++i) {
-                if (i > 0)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                line.write("\x15");
-            }
-        });
+        std::thread naks = line.writeApart("\x15\x15\x15", 3);
         const QByteArray resent = line.readAtLeast(1029);
         naks.join();
         QCOMPARE(resent, block1);

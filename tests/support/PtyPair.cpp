@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
@@ -80,6 +81,23 @@ QByteArray readAtLeastFrom(int fd, int count, int timeoutMs) {
 
 void PtyPair::write(const QByteArray& bytes) {
     writeAll(master, bytes);
+}
+
+std::thread PtyPair::writeApart(const QByteArray& bytes, int spacingMs) {
+    return std::thread([this, bytes, spacingMs] {
+        if (spacingMs == 0) {
+            write(bytes);
+            return;
+        }
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (i > 0) {
+                const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(spacingMs);
+                while (std::chrono::steady_clock::now() < due)
+                    std::this_thread::yield();
+            }
+            write(bytes.mid(i, 1));
+        }
+    });
 }
 
 QByteArray PtyPair::readAvailable() {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <thread>
+
 // A pseudo-terminal pair standing in for a serial line: the tool opens the terminal side like a serial
 // device, and the test plays the device on the controlling side.
 class PtyPair {
@@ -19,6 +21,11 @@ public:
     int terminalFd() const { return slave; }
 
     void write(const QByteArray& bytes);
+    // Writes the bytes one at a time, spacingMs apart (all at once for 0), from a thread of its own, so that
+    // their spacing does not depend on the caller's event loop, which runs the tool meanwhile. It waits by the
+    // clock rather than sleeping: a sleep on a busy machine can overshoot and change what a test shows.
+    // Join the returned thread before the pair goes.
+    std::thread writeApart(const QByteArray& bytes, int spacingMs);
     QByteArray readAvailable();
     // Reads until at least count bytes have come or timeoutMs has passed, running the event loop meanwhile.
     QByteArray readAtLeast(int count, int timeoutMs = 10000);
