@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-windows.sh
+echo "== Windows build made (${SECONDS}s)"
 scripts/setup.sh
 scripts/build.sh build >/dev/null # the tests of the programs are Linux programs driving Wine, with devsim
 
@@ -40,16 +41,16 @@ for exe in build-win64/tests/tst_*.exe; do
     else
         echo "  no result file"
     fi
-    echo "== $name under Wine: $status"
+    echo "== $name under Wine: $status (${SECONDS}s)"
 done
 
 # The programs themselves, beside the stand-in (scripts/wine-prefix.sh), against devsim on pseudo-terminals.
-echo "== velmora-cli.exe under Wine"
+echo "== velmora-cli.exe under Wine (${SECONDS}s)"
 if ! build/tests/tst_wincli; then
     failed+=(tst_wincli)
 fi
 
-echo "== velmora.exe under Wine and Xvfb"
+echo "== velmora.exe under Wine and Xvfb (${SECONDS}s)"
 if ! xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" build/tests/tst_winapp; then
     failed+=(tst_winapp)
 fi
@@ -59,4 +60,4 @@ if ((${#failed[@]})); then
     echo "Windows tests failed: ${failed[*]}" >&2
     exit 1
 fi
-echo "All Windows tests passed."
+echo "All Windows tests passed (${SECONDS}s)."

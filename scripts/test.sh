@@ -4,11 +4,30 @@
 # Windows is at hand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# How long each step took, printed at the end whatever the outcome, to keep the whole run short.
+steps=()
+step_name=setup
+step_start=$SECONDS
+step() {
+    steps+=("$(printf '%5ds  %s' $((SECONDS - step_start)) "$step_name")")
+    step_name=$1
+    step_start=$SECONDS
+    echo "== $1"
+}
+print_times() {
+    steps+=("$(printf '%5ds  %s' $((SECONDS - step_start)) "$step_name")")
+    echo "== time taken"
+    printf '%s\n' "${steps[@]}"
+    printf '%5ds  in all\n' "$SECONDS"
+}
+trap print_times EXIT
+
 scripts/setup.sh
 # What the tree holds before the run: the run must add nothing to it but what .gitignore names.
 tree_before=$(git status --porcelain --untracked-files=all)
 
-echo "== formatting"
+step formatting
 scripts/format.sh --check
 
 export QT_QPA_PLATFORM=offscreen
@@ -16,23 +35,24 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 for variant in build build-asan; do
-    echo "== $variant"
+    step "$variant"
     scripts/build.sh "$variant"
+    step "$variant: tests"
     ctest --test-dir "$variant" --output-on-failure -j 2
 done
 
-echo "== Linux package"
+step "Linux package"
 scripts/check-package-linux.sh
 
 archive=${VELMORA_QT_WIN64:-../shared/toolchains/qt6.4.2-win64-mingw-static.tar.xz}
 if [ -f "$archive" ]; then
-    echo "== Windows"
+    step Windows
     scripts/test-windows.sh
 else
     echo "== Windows: SKIPPED, no Qt for Windows at $archive (set VELMORA_QT_WIN64 to the archive)"
 fi
 
-echo "== the tree after the run"
+step "the tree after the run"
 tree_after=$(git status --porcelain --untracked-files=all)
 if [ "$tree_after" != "$tree_before" ]; then
     echo "The test run left files in the tree that .gitignore does not name:" >&2
