@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "ui/AppTitle.h"
 #include "ui/Artwork.h"
+#include "ui/FocusTrace.h"
 #include "ui/frm_main.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(kAppTitle);
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     QApplication::setWindowIcon(appIcon());
+    traceFocusChanges(app);
     // The toolkit has taken its own options (-platform, -style, ...) out of the arguments by now.
     const ParsedCommandLine commandLine = parseCommandLine(QApplication::arguments());
     if (!commandLine.options) {

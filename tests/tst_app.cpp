@@ -11,6 +11,7 @@
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -37,26 +38,79 @@ QString writeUpgradeFile(const QTemporaryDir& files) {
     return path;
 }
 
-void startVelmora(QProcess& velmora, const DevsimProcess& device) {
+// traceFocus: the program reports each move of its keyboard focus on stderr, for FocusReports.
+void startVelmora(QProcess& velmora, const DevsimProcess& device, bool traceFocus = false) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", device.config.path());
     env.insert("QT_QPA_PLATFORM", "xcb");
     // The test display has no desktop session; without this, libdbus tries to start a session bus and
     // leaks a buffer of its own, which LeakSanitizer reports at exit in the sanitizer build.
     env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    if (traceFocus) {
+        env.insert("QT_LOGGING_RULES", "velmora.focus.debug=true");
+        env.insert("QT_MESSAGE_PATTERN", "%{if-category}%{category}: %{endif}%{message}");
+    }
     velmora.setProcessEnvironment(env);
-    velmora.setProcessChannelMode(QProcess::ForwardedChannels);
+    velmora.setProcessChannelMode(traceFocus ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
     velmora.start(QStringLiteral(VELMORA_PATH));
 }
 
-// The open file dialog has the keyboard: the path typed into it, and Return.
-bool answerFileDialog(const QString& fileDialog, const QString& path) {
+// Where the program last reported its keyboard focus ("<window> <widget>"), read from its stderr as it comes;
+// its other messages are passed on to the test's stderr.
+class FocusReports {
+public:
+    explicit FocusReports(QProcess& velmora) : velmora(velmora) {}
+
+    bool waitFor(const QString& where, int timeoutMs = 30000) {
+        return QTest::qWaitFor(
+            [&] {
+                read();
+                return last == where;
+            },
+            timeoutMs);
+    }
+    QString lastReported() {
+        read();
+        return last;
+    }
+
+private:
+    void read() {
+        pending += velmora.readAllStandardError();
+        for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1)) {
+            const QByteArray line = pending.first(end);
+            if (line.startsWith(kPrefix))
+                last = QString::fromUtf8(line.sliced(kPrefix.size()));
+            else
+                std::fprintf(stderr, "%s\n", line.constData());
+        }
+    }
+
+    static constexpr QByteArrayView kPrefix = "velmora.focus: ";
+    QProcess& velmora;
+    QByteArray pending;
+    QString last;
+};
+
+// The open file dialog has the keyboard: the path typed into it, and Return. With the program's focus reports,
+// only once its file name field has the focus. The field's completer may pop up while the path is typed and take
+// that Return for itself, as it would an operator's; so Return again, and the path once more, while it stays.
+bool answerFileDialog(const QString& fileDialog, const QString& path, FocusReports* focus = nullptr) {
     if (!XDoTool::waitForFocus(fileDialog, 5000))
         return false;
-    XDoTool::key(QStringLiteral("ctrl+a"));
-    XDoTool::type(path);
-    XDoTool::key(QStringLiteral("Return"));
-    return XDoTool::waitForNoWindow(QStringLiteral("Open"), 3000);
+    if (focus && !focus->waitFor(QStringLiteral("QFileDialog fileNameEdit")))
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            XDoTool::key(QStringLiteral("ctrl+a"));
+            XDoTool::type(path);
+            XDoTool::key(QStringLiteral("Return"));
+            if (XDoTool::waitForNoWindow(QStringLiteral("Open"), 3000))
+                return true;
+            XDoTool::key(QStringLiteral("Return"));
+            return XDoTool::waitForNoWindow(QStringLiteral("Open"), 3000);
+        },
+        30000);
 }
 
 // Whether the process has the device open, within the time given.
@@ -154,80 +208,74 @@ private slots:
     }
 
     void keyboardWalk() {
-        // Tab, Shift+Tab and Enter only, each Enter on the button where the status poll leaves the focus. The
-        // poll moves it up to half a second after each step, and until then the last step's button still has
-        // it, so each key goes again until the step shows; every step taken early once more is harmless
-        // (Connect opens the port again, Open's dialog is cancelled, the request is answered again). The
-        // offscreen suite checks the focus itself at each step.
+        // Tab, Shift+Tab and Enter only, each key once the focus is where the operator would see it: the program
+        // reports each move of its focus, and the status poll moves it up to half a second after each step. A key
+        // pressed before then would land elsewhere (a Shift+Tab from Connect, for one, reaches Close).
         DevsimProcess device(QStringLiteral(DEVSIM_PATH), QStringList{"--poll-ms", "100", "--trace"});
         QVERIFY2(device.started(), qPrintable(device.printed));
         QTemporaryDir files;
         const QString path = writeUpgradeFile(files);
         QVERIFY(!path.isEmpty());
         QProcess velmora;
-        startVelmora(velmora, device);
+        startVelmora(velmora, device, true);
+        FocusReports focus(velmora);
         const QString window = XDoTool::waitForWindow(QStringLiteral("Velmora V1\\.1\\.1"), 30000);
         QVERIFY2(!window.isEmpty(), "the main window did not appear");
         QVERIFY(XDoTool::focus(window, 10000));
-        auto step = [](const QString& keys, const std::function<bool()>& shown) {
-            return QTest::qWaitFor(
-                [&] {
-                    for (const QString& key : keys.split(' '))
-                        XDoTool::key(key);
-                    return shown();
-                },
-                60000);
+        auto keyTo = [&](const QString& key, const QString& where) {
+            XDoTool::key(key);
+            return focus.waitFor(where);
+        };
+        auto failure = [&](const QString& what) {
+            return (what + QStringLiteral("; the focus was last on ") + focus.lastReported() +
+                    QStringLiteral("; devsim printed:\n") + device.printed)
+                .toLocal8Bit();
         };
 
         // Connect: the poll leaves the focus on the port list, and Shift+Tab goes back to Connect.
-        QVERIFY(step("shift+Tab Return", [&] { return holds(velmora.processId(), device.line, 1500); }));
+        QVERIFY2(focus.waitFor("frm_main port_combo"), failure("no focus on the port list").constData());
+        QVERIFY2(keyTo("shift+Tab", "frm_main CmdComPort"), failure("Shift+Tab did not reach Connect").constData());
+        QVERIFY2(keyTo("Return", "frm_main CmdFile"), failure("Connect did not lead on to Open").constData());
+        QVERIFY(holds(velmora.processId(), device.line, 10000));
         // Open, and the file's path typed into its dialog.
-        QString fileDialog;
-        QVERIFY(step("Return", [&] { return !(fileDialog = XDoTool::waitForWindow("Open", 1500)).isEmpty(); }));
-        QVERIFY(answerFileDialog(fileDialog, path));
+        XDoTool::key("Return");
+        const QString fileDialog = XDoTool::waitForWindow("Open", 30000);
+        QVERIFY2(!fileDialog.isEmpty(), failure("no file dialog").constData());
+        QVERIFY2(answerFileDialog(fileDialog, path, &focus), failure("the file dialog stayed").constData());
+        QVERIFY(XDoTool::focus(window, 10000)); // as a window manager does once the dialog has gone
         // Send Upgrade Request.
-        QVERIFY2(step("Return",
-                      [&] {
-                          if (!device.waitForPrinted("device: upgrade mode", 1500).isEmpty())
-                              return true;
-                          if (XDoTool::waitForWindow("Open", 1500).isEmpty())
-                              return false;
-                          XDoTool::key("Escape"); // Open again, before the poll had moved the focus on
-                          XDoTool::waitForNoWindow("Open", 3000);
-                          return false;
-                      }),
-                 qPrintable(device.printed));
+        QVERIFY2(focus.waitFor("frm_main CmdStart"),
+                 failure("the file did not lead on to Send Upgrade Request").constData());
+        QVERIFY2(keyTo("Return", "frm_main Cmd_Click0"), failure("the request was not answered").constData());
+        QVERIFY2(!device.waitForPrinted("device: upgrade mode", 10000).isEmpty(),
+                 failure("no upgrade request").constData());
         // Send Upgrade File, with the keypad's Enter.
-        QVERIFY2(step("KP_Enter", [&] { return !device.waitForPrinted("device: receiving", 1500).isEmpty(); }),
-                 qPrintable(device.printed));
-        QVERIFY2(!device.waitForPrinted("\ntransfer complete: ", 60000).isEmpty(), qPrintable(device.printed));
+        XDoTool::key("KP_Enter");
+        QVERIFY2(!device.waitForPrinted("device: receiving", 30000).isEmpty(), failure("no transfer").constData());
+        QVERIFY2(!device.waitForPrinted("\ntransfer complete: ", 60000).isEmpty(),
+                 failure("no complete transfer").constData());
 
-        // OK, once the final answer has enabled it: Tab gives it the focus, Enter presses it.
+        // OK, once the final answer has enabled it: Tab gives it the focus (a disabled button takes none), Enter
+        // presses it, and the main window has the keyboard again with the focus on Restart.
         const QString progress = XDoTool::waitForWindow(QStringLiteral("Sending Upgrade File"), 10000);
         QVERIFY(!progress.isEmpty());
         QVERIFY(XDoTool::focus(progress, 10000));
-        // Again only while the dialog has the keyboard: once OK has closed it, another Tab and Return would go to
-        // the main window and move its focus off Restart.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                if (XDoTool::hasFocus(progress)) {
-                    XDoTool::key("Tab");
-                    XDoTool::key("Return");
-                }
-                return XDoTool::waitForNoWindow("Sending Upgrade File", 3000);
-            },
-            60000));
-
-        // OK gave the main window the keyboard and Restart the focus. Com1 now leads to another line, so that the
-        // next Connect shows: Restart offers Connect again (and the poll puts the focus back on the port list).
+        QVERIFY2(QTest::qWaitFor([&] { return keyTo("Tab", "frm_FileSend Cmd_OK"); }, 60000),
+                 failure("Tab did not reach OK").constData());
+        QVERIFY2(keyTo("Return", "frm_main CmdRestart"), failure("OK did not lead on to Restart").constData());
+        QVERIFY(XDoTool::waitForNoWindow("Sending Upgrade File", 10000));
         QVERIFY(XDoTool::waitForFocus(window, 10000));
-        XDoTool::key("Return");
+
+        // Restart offers Connect again, and the poll puts the focus back on the port list. Com1 now leads to
+        // another line, so that the next Connect shows.
+        QVERIFY2(keyTo("Return", "frm_main port_combo"),
+                 failure("Restart did not lead back to the port list").constData());
         PtyPair nextDevice;
         const QString entry = device.config.filePath("velmora/com1");
         QVERIFY(QFile::remove(entry) && QFile::link(nextDevice.devicePath(), entry));
-        QVERIFY2(step("shift+Tab Return", [&] { return holds(velmora.processId(), nextDevice.devicePath(), 1500); }),
-                 velmora.state() == QProcess::NotRunning ? "the program ended: a key reached Close"
-                                                         : "Connect did not open the next line");
+        QVERIFY2(keyTo("shift+Tab", "frm_main CmdComPort"), failure("Shift+Tab did not reach Connect").constData());
+        QVERIFY2(keyTo("Return", "frm_main CmdFile"), failure("Connect did not lead on to Open").constData());
+        QVERIFY(holds(velmora.processId(), nextDevice.devicePath(), 10000));
 
         QVERIFY(XDoTool::click(window, kClose));
         QVERIFY2(velmora.waitForFinished(30000), "Close did not end the program");
