@@ -260,9 +260,11 @@ private slots:
             return true;
         };
 
-        // Connect: the poll leaves the focus on the port list; Shift+Tab goes back to Connect.
+        // Connect: the poll leaves the focus on the port list; Shift+Tab goes back to Connect. The keys go again
+        // only after a wait long enough for the poll to have moved the focus on from Connect, from where Shift+Tab
+        // would reach Close.
         QVERIFY(step("shift+Tab Return",
-                     [&] { return QTest::qWaitFor([&] { return !holdersOf(device).isEmpty(); }, 1500); }));
+                     [&] { return QTest::qWaitFor([&] { return !holdersOf(device).isEmpty(); }, 5000); }));
         QVERIFY(step("Return", [&] { return answerFileDialog() && fileChosen; }));
         QTRY_VERIFY_WITH_TIMEOUT(readOnScreen(window, kFileName).contains(QStringLiteral("velmora-sample.bin")), 30000);
         QVERIFY2(step("Return",
