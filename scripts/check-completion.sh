@@ -38,11 +38,11 @@ completions() {
             source "$1" || exit 1
             shift
             __load_completion "$1" || { echo "LOADER: nothing for $1"; exit 0; }
-            spec=$(complete -p "$1" 2>/dev/null)
+            binding=$(complete -p "$1" 2>/dev/null)
             shopt -s extdebug
-            function=${spec#complete -F }
+            function=${binding#complete -F }
             function=${function%% *}
-            echo "SPEC: $spec"
+            echo "BOUND: $binding"
             echo "FROM: $(declare -F "$function" | cut -d" " -f3-)"
             COMP_WORDS=("$@")
             COMP_CWORD=$(($# - 1))
@@ -56,15 +56,15 @@ completions() {
         ' check "$framework" "$command" "$@") | sort -u
 }
 # Only the words offered, without the loader's lines.
-offered() { completions "$@" | grep -v '^SPEC: \|^FROM: \|^$' || true; }
+offered() { completions "$@" | grep -v '^BOUND: \|^FROM: \|^$' || true; }
 words() { tr ' ' '\n' <<<"$*" | sort -u; }
 
 # Loaded from its place by bash-completion's loader, as a function bound to the command.
 loaded=$(completions --)
-if grep -qx "FROM: $file" <<<"$loaded" && grep -q "^SPEC: complete -F [_a-z]* $command\$" <<<"$loaded"; then
+if grep -qx "FROM: $file" <<<"$loaded" && grep -q "^BOUND: complete -F [_a-z]* $command\$" <<<"$loaded"; then
     pass "bash-completion loads it from $file"
 else
-    fail "bash-completion does not load it from $file: $(grep '^SPEC\|^FROM\|^LOADER' <<<"$loaded" | tr '\n' ' ')"
+    fail "bash-completion does not load it from $file: $(grep '^BOUND\|^FROM\|^LOADER' <<<"$loaded" | tr '\n' ' ')"
     exit 1 # nothing else can be checked
 fi
 

@@ -2,6 +2,7 @@
 // checks every byte and that no packet comes before the last one was answered, and against lrzsz's rb.
 
 #include "support/BlockLayout.h"
+#include "support/NakBurst.h"
 #include "support/UpgradeBench.h"
 #include "ui/frm_FileSend.h"
 
@@ -75,9 +76,7 @@ private slots:
         QTest::newRow("three NAKs 6 ms apart") << 6;
     }
     void aBurstOfNaksGivesOneResend() {
-        // The test plays a receiver that NAKs block 1 three times (again while the rest of a damaged packet
-        // drains), each NAK its own write, and then acknowledges every copy it gets, as rb and most boot
-        // loaders do. A resend per NAK would have the extra ACKs taken for the answers to blocks 2 and 3.
+        // The receiver's part from block 1 on is nakBlockOneInABurst's.
         QFETCH(int, spacingMs);
         FakePrompts prompts;
         ComMappingDir config;
@@ -104,18 +103,7 @@ private slots:
         QCOMPARE(device.readAtLeast(133), headerBlock("fw.bin", 3000));
         device.write("\x06"
                      "C");
-        const QByteArray block1 = dataBlock(1, content.first(1024));
-        QCOMPARE(device.readAtLeast(1029), block1);
-
-        std::thread naks = device.writeApart("\x15\x15\x15", spacingMs);
-        const QByteArray resent = device.readAtLeast(1029);
-        naks.join();
-        QCOMPARE(resent, block1);
-        // The receiver acknowledges the copy it got; had a second copy been sent, it would come next.
-        device.write("\x06");
-        QCOMPARE(device.readAtLeast(1029), dataBlock(2, content.mid(1024, 1024)));
-        device.write("\x06");
-        QCOMPARE(device.readAtLeast(1029), dataBlock(3, content.mid(2048)));
+        nakBlockOneInABurst(device, content, spacingMs);
     }
 
     void fileThatGoesAwayIsCancelledOnTheLine_data() {

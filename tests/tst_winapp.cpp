@@ -128,6 +128,28 @@ QByteArray sha256Of(const QString& path) {
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
 }
 
+// Whether devsim reports the sample received whole, within two minutes.
+bool deviceReceivedTheSample(DevsimProcess& device, const QString& sample) {
+    const QString summary = device.waitForPrinted(QStringLiteral("\ntransfer [^\n]*"), 120000);
+    return summary.contains(QStringLiteral("complete: name velmora-sample.bin, size 262144, sha256 ") +
+                            sha256Of(sample));
+}
+
+// The progress dialog, once its caption on the screen says the download is complete; empty if it never does,
+// with the caption last read.
+QString waitForCompleteDialog(QString& caption) {
+    const QString dialog = XDoTool::waitForWindow(kProgressDialog, 10000);
+    if (dialog.isEmpty())
+        return {};
+    const bool complete = QTest::qWaitFor(
+        [&] {
+            caption = readOnScreen(dialog, kCaption);
+            return caption == QStringLiteral("Download complete. Please power cycle device.");
+        },
+        30000);
+    return complete ? dialog : QString();
+}
+
 } // namespace
 
 class tst_winapp : public QObject {
@@ -193,16 +215,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(copiedLog(window).contains(QStringLiteral("Upgrade mode ready.")), 30000);
         QVERIFY2(clickUntilDeviceShows(window, kUpgradeFile, device, QStringLiteral("device: receiving")),
                  qPrintable(device.printed));
-        const QString summary = device.waitForPrinted(QStringLiteral("\ntransfer [^\n]*"), 120000);
-        QVERIFY2(summary.contains(QStringLiteral("complete: name velmora-sample.bin, size 262144, sha256 ") +
-                                  sha256Of(sample)),
-                 qPrintable(device.printed));
+        QVERIFY2(deviceReceivedTheSample(device, sample), qPrintable(device.printed));
 
-        const QString dialog = XDoTool::waitForWindow(kProgressDialog, 10000);
-        QVERIFY(!dialog.isEmpty());
         QString caption;
-        QTRY_COMPARE_WITH_TIMEOUT(caption = readOnScreen(dialog, kCaption),
-                                  QStringLiteral("Download complete. Please power cycle device."), 30000);
+        const QString dialog = waitForCompleteDialog(caption);
+        QVERIFY2(!dialog.isEmpty(), qPrintable(QStringLiteral("the progress dialog's caption: ") + caption));
 
         // OK closes the dialog; Restart goes back to the port selection with the port still open. One click: the
         // program hides the dialog at once, but Wine, with no window manager here, takes its window off the display
@@ -275,16 +292,12 @@ private slots:
                  qPrintable(device.printed));
         QVERIFY2(step("KP_Enter", [&] { return !device.waitForPrinted("device: receiving", 1500).isEmpty(); }),
                  qPrintable(device.printed));
-        const QString summary = device.waitForPrinted(QStringLiteral("\ntransfer [^\n]*"), 120000);
-        QVERIFY2(summary.contains(QStringLiteral("complete: name velmora-sample.bin, size 262144, sha256 ") +
-                                  sha256Of(sample)),
-                 qPrintable(device.printed));
+        QVERIFY2(deviceReceivedTheSample(device, sample), qPrintable(device.printed));
 
         // OK by Tab and Enter, once the final answer has enabled it; keys only while the dialog has them.
-        const QString dialog = XDoTool::waitForWindow(kProgressDialog, 10000);
-        QVERIFY(!dialog.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(readOnScreen(dialog, kCaption),
-                                  QStringLiteral("Download complete. Please power cycle device."), 30000);
+        QString caption;
+        const QString dialog = waitForCompleteDialog(caption);
+        QVERIFY2(!dialog.isEmpty(), qPrintable(QStringLiteral("the progress dialog's caption: ") + caption));
         QVERIFY(XDoTool::focus(dialog, 10000));
         QVERIFY(QTest::qWaitFor(
             [&] {

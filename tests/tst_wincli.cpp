@@ -6,6 +6,7 @@
 #include "support/BlockLayout.h"
 #include "support/CliProcess.h"
 #include "support/DevsimProcess.h"
+#include "support/NakBurst.h"
 #include "support/PtyPair.h"
 #include "support/WaitUntil.h"
 #include "support/WineSession.h"
@@ -208,17 +209,9 @@ private slots:
         QCOMPARE(line.readAtLeast(133), headerBlock("fw.bin", 3000));
         line.write("\x06"
                    "C");
-        const QByteArray block1 = dataBlock(1, content.first(1024));
-        QCOMPARE(line.readAtLeast(1029), block1);
-        std::thread naks = line.writeApart("\x15\x15\x15", 3);
-        const QByteArray resent = line.readAtLeast(1029);
-        naks.join();
-        QCOMPARE(resent, block1);
-        // The receiver acknowledges the copy it got; had a second copy been sent, it would come next.
-        line.write("\x06");
-        QCOMPARE(line.readAtLeast(1029), dataBlock(2, content.mid(1024, 1024)));
-        line.write("\x06");
-        QCOMPARE(line.readAtLeast(1029), dataBlock(3, content.mid(2048)));
+        nakBlockOneInABurst(line, content, 3);
+        if (QTest::currentTestFailed())
+            return;
         line.write("\x06");
         QCOMPARE(line.readAtLeast(1), QByteArray("\x04")); // EOT
         line.write("\x15");
