@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ParsedArguments.h"
+#include "flow/ParsedArguments.h"
 
 #include <QString>
 #include <QStringList>

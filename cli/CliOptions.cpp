@@ -1,6 +1,6 @@
 #include "cli/CliOptions.h"
 
-#include "cli/PortName.h"
+#include "serial/PortName.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -54,8 +54,9 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         "send the file. All ports run at once.\n"
         "\n"
         "Exit codes: 0 every port succeeded; 1 a port failed; 2 nothing was attempted (bad usage, a port name\n"
-        "not understood, a file that cannot be sent); 130 interrupted (Ctrl-C or SIGTERM) and 129 hung up\n"
-        "(SIGHUP), after cancelling every running transfer on its line."));
+        "not understood, a file that cannot be sent); 3 a result could not be stored in the results file; 130\n"
+        "interrupted (Ctrl-C or SIGTERM) and 129 hung up (SIGHUP), after cancelling every running transfer on its\n"
+        "line."));
     const QCommandLineOption help = parser.addHelpOption();
     // Not Qt's -v, --version: -v is --verbose, as in most serial tools.
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Displays version information."));
@@ -131,12 +132,23 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         return {std::nullopt, QStringLiteral("velmora-cli %1\n").arg(QStringLiteral(VELMORA_VERSION)), kExitAllPassed};
 
     CliOptions options;
+    LineSettings& line = options.line;
     options.json = parser.isSet(QStringLiteral("json"));
     if (parser.isSet(QStringLiteral("list-ports"))) {
+        // Anything else would be silently ignored: the operator may think a device is being upgraded.
+        if (parser.isSet(QStringLiteral("port")) || !parser.positionalArguments().isEmpty())
+            return usageError(QStringLiteral("--list-ports lists the ports and upgrades nothing: give it without "
+                                             "--port or a file"));
         options.listPorts = true;
         return {options, {}, kExitAllPassed};
     }
     try {
+        // Given twice, all but the last would be dropped without a word.
+        for (const QString& once : {QStringLiteral("results"), QStringLiteral("log-dir"), QStringLiteral("baud"),
+                                    QStringLiteral("ready-text"), QStringLiteral("id-pattern"),
+                                    QStringLiteral("next-device"), QStringLiteral("count")})
+            if (parser.values(once).size() > 1)
+                throw Problem{QStringLiteral("--%1 is given twice").arg(once)};
         options.ports = parser.values(QStringLiteral("port"));
         if (options.ports.isEmpty())
             throw Problem{QStringLiteral("name at least one device with --port")};
@@ -162,58 +174,62 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
                               ? QStringLiteral("name the firmware image to send")
                               : QStringLiteral("one firmware image at a time, not '%1' as well").arg(files.at(1))};
         options.file = files.first();
-        options.baudRate = wholeNumber(parser, QStringLiteral("baud"), 50, 4000000, options.baudRate);
-        options.readyText = parser.value(QStringLiteral("ready-text"));
-        if (parser.isSet(QStringLiteral("ready-text")) && options.readyText.isEmpty())
+        line.baudRate = wholeNumber(parser, QStringLiteral("baud"), 50, 4000000, line.baudRate);
+        line.readyText = parser.value(QStringLiteral("ready-text"));
+        if (parser.isSet(QStringLiteral("ready-text")) && line.readyText.isEmpty())
             throw Problem{QStringLiteral("--ready-text takes a text to wait for")};
-        options.answerTimeoutMs = milliseconds(parser, QStringLiteral("answer-timeout"), options.answerTimeoutMs);
-        options.startTimeoutMs = milliseconds(parser, QStringLiteral("start-timeout"), options.startTimeoutMs);
-        options.silenceTimeoutMs = milliseconds(parser, QStringLiteral("silence-timeout"), options.silenceTimeoutMs);
-        options.maxResends = wholeNumber(parser, QStringLiteral("max-resends"), 1, 1000, options.maxResends);
-        options.answerDelayMs = wholeNumber(parser, QStringLiteral("answer-delay"), 0, 10000, 0);
-        options.noRequest = parser.isSet(QStringLiteral("no-request"));
-        if (options.noRequest && parser.isSet(QStringLiteral("ready-text")))
+        line.answerTimeoutMs = milliseconds(parser, QStringLiteral("answer-timeout"), line.answerTimeoutMs);
+        line.startTimeoutMs = milliseconds(parser, QStringLiteral("start-timeout"), line.startTimeoutMs);
+        line.silenceTimeoutMs = milliseconds(parser, QStringLiteral("silence-timeout"), line.silenceTimeoutMs);
+        line.maxResends = wholeNumber(parser, QStringLiteral("max-resends"), 1, 1000, line.maxResends);
+        line.answerDelayMs = wholeNumber(parser, QStringLiteral("answer-delay"), 0, 10000, 0);
+        line.noRequest = parser.isSet(QStringLiteral("no-request"));
+        if (line.noRequest && parser.isSet(QStringLiteral("ready-text")))
             throw Problem{QStringLiteral("--ready-text waits for the answer to a request that --no-request does "
                                          "not send")};
-        options.passTexts = parser.values(QStringLiteral("pass-text"));
-        options.failTexts = parser.values(QStringLiteral("fail-text"));
+        line.passTexts = parser.values(QStringLiteral("pass-text"));
+        line.failTexts = parser.values(QStringLiteral("fail-text"));
         for (const QString& name : {QStringLiteral("pass-text"), QStringLiteral("fail-text")})
             if (parser.values(name).contains(QString()))
                 throw Problem{QStringLiteral("--%1 takes a text to look for").arg(name)};
-        options.verdictTimeoutMs = milliseconds(parser, QStringLiteral("verdict-timeout"), options.verdictTimeoutMs);
-        if (parser.isSet(QStringLiteral("verdict-timeout")) && !options.waitsForVerdict())
+        // A line that holds a fail text fails the device: a text that is both could never pass one.
+        for (const QString& text : std::as_const(line.passTexts))
+            if (line.failTexts.contains(text))
+                throw Problem{QStringLiteral("'%1' is both a --pass-text and a --fail-text").arg(text)};
+        line.verdictTimeoutMs = milliseconds(parser, QStringLiteral("verdict-timeout"), line.verdictTimeoutMs);
+        if (parser.isSet(QStringLiteral("verdict-timeout")) && !line.waitsForVerdict())
             throw Problem{QStringLiteral("--verdict-timeout waits for --pass-text or --fail-text: give one")};
         if (parser.isSet(QStringLiteral("id-pattern"))) {
-            options.idPattern = parser.value(QStringLiteral("id-pattern"));
-            const QRegularExpression re(options.idPattern);
+            line.idPattern = parser.value(QStringLiteral("id-pattern"));
+            const QRegularExpression re(line.idPattern);
             if (!re.isValid())
                 throw Problem{QStringLiteral("--id-pattern '%1' is no regular expression: %2")
-                                  .arg(options.idPattern, re.errorString())};
+                                  .arg(line.idPattern, re.errorString())};
             if (re.captureCount() < 1)
                 throw Problem{QStringLiteral("--id-pattern '%1' needs a capture group around the identity, as in "
                                              "'Serial: (\\S+)'")
-                                  .arg(options.idPattern)};
+                                  .arg(line.idPattern)};
         }
         options.resultsFile = parser.value(QStringLiteral("results"));
         if (parser.isSet(QStringLiteral("results")) && options.resultsFile.isEmpty())
             throw Problem{QStringLiteral("--results takes a file to append to")};
         options.logDir = parser.value(QStringLiteral("log-dir"));
         options.verbose = parser.isSet(QStringLiteral("verbose"));
-        options.loop = parser.isSet(QStringLiteral("loop"));
-        options.count = wholeNumber(parser, QStringLiteral("count"), 1, 1000000000, 0);
-        if (options.count > 0 && !options.loop)
+        line.loop = parser.isSet(QStringLiteral("loop"));
+        line.count = wholeNumber(parser, QStringLiteral("count"), 1, 1000000000, 0);
+        if (line.count > 0 && !line.loop)
             throw Problem{QStringLiteral("--count ends a production loop: use it with --loop")};
         if (parser.isSet(QStringLiteral("next-device"))) {
-            if (!options.loop)
+            if (!line.loop)
                 throw Problem{
                     QStringLiteral("--next-device tells a production loop when to go on: use it with --loop")};
             const QString how = parser.value(QStringLiteral("next-device"));
             if (how == QStringLiteral("replug"))
-                options.nextDevice = NextDevice::Replug;
+                line.nextDevice = NextDevice::Replug;
             else if (how == QStringLiteral("output"))
-                options.nextDevice = NextDevice::Output;
+                line.nextDevice = NextDevice::Output;
             else if (how == QStringLiteral("enter"))
-                options.nextDevice = NextDevice::Enter;
+                line.nextDevice = NextDevice::Enter;
             else
                 throw Problem{QStringLiteral("--next-device is replug, output or enter, not '%1'").arg(how)};
         }

@@ -1,6 +1,6 @@
 #include "cli/PortList.h"
 
-#include "cli/PortName.h"
+#include "serial/PortName.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>

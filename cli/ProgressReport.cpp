@@ -1,11 +1,10 @@
 #include "cli/ProgressReport.h"
 
-#include "cli/PortName.h"
+#include "serial/PortName.h"
+#include "cli/ConsoleWriter.h"
 #include "cli/Terminal.h"
+#include "line/ResultRecord.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
 
 namespace {
 
@@ -21,15 +20,18 @@ QString cut(const QString& text, int width) {
 
 } // namespace
 
-ProgressReport::ProgressReport(Style style, const UpgradeImage& image, QObject* parent)
-    : QObject(parent), style(style), image(image) {
+ProgressReport::ProgressReport(Style style, const UpgradeImage& image, bool loop, bool verbose,
+                               std::function<void()> whenFinished, QObject* parent)
+    : QObject(parent), style(style), image(image), loop(loop), verbose(verbose),
+      whenFinished(std::move(whenFinished)) {
+    loopClock.start();
     redrawTimer.setInterval(kRedrawMs);
     connect(&redrawTimer, &QTimer::timeout, this, &ProgressReport::redraw);
     if (style == Style::Live)
         redrawTimer.start();
 }
 
-void ProgressReport::watch(PortRun* run) {
+void ProgressReport::watch(PortLine* run) {
     Watched w;
     w.run = run;
     w.shownName = shortPortName(run->portName(), kLongestLiveName);
@@ -39,19 +41,20 @@ void ProgressReport::watch(PortRun* run) {
             w.shownName = run->portName().right(kLongestLiveName);
     watched.append(w);
     namesWidth = std::max(namesWidth, int(w.shownName.size()));
-    connect(run, &PortRun::changed, this, [this, run] { onChanged(run); });
+    summary.addPort(run->portName());
 }
 
-ProgressReport::Watched& ProgressReport::find(PortRun* run) {
+ProgressReport::Watched& ProgressReport::find(PortLine* run) {
     for (Watched& w : watched)
         if (w.run == run)
             return w;
     Q_UNREACHABLE();
 }
 
-void ProgressReport::deviceStarted(PortRun* run) {
+void ProgressReport::deviceStarted(PortLine& port) {
     // The last result stays for the line between devices: a device that turns out to be the last one again
     // (same identity) is no new result.
+    PortLine* run = &port;
     Watched& w = find(run);
     w.lastTenth = 0;
     w.promptedForEnter = false;
@@ -63,13 +66,14 @@ void ProgressReport::deviceStarted(PortRun* run) {
                           .arg(image.size));
 }
 
-void ProgressReport::onChanged(PortRun* run) {
+void ProgressReport::portChanged(PortLine& port) {
+    PortLine* run = &port;
     Watched& w = find(run);
     if (run->waitsForEnter() && !w.promptedForEnter && style != Style::Live) {
         w.promptedForEnter = true;
         tell(QStringLiteral("%1: press Enter for the next device\n").arg(run->portName()));
     }
-    if (style != Style::Plain || run->phase() != PortRun::Phase::Sending)
+    if (style != Style::Plain || run->phase() != PortLine::Phase::Sending)
         return;
     const int tenth = run->figures().percent() / 10;
     if (tenth <= w.lastTenth)
@@ -78,48 +82,62 @@ void ProgressReport::onChanged(PortRun* run) {
     print(stdout, QStringLiteral("%1: %2 %\n").arg(run->portName()).arg(tenth * 10));
 }
 
-QString ProgressReport::counts(PortRun* run) const {
+QString ProgressReport::counts(PortLine* run) const {
     return QStringLiteral("%1 passed, %2 failed").arg(run->passes()).arg(run->failures());
 }
 
-QString ProgressReport::resultLine(const QString& port, const PortRun::Result& result, const QString& howItWent,
-                                   int passes, int failures) {
+QString ProgressReport::resultLine(const QString& port, const DeviceResult& result, const QString& howItWent) {
     const QString device = result.deviceId.isEmpty() ? QString() : QStringLiteral("device %1: ").arg(result.deviceId);
-    return QStringLiteral("%1: %2%3 (%4 passed, %5 failed)\n").arg(port, device, howItWent).arg(passes).arg(failures);
+    return QStringLiteral("%1: %2%3 (%4 passed, %5 failed)\n")
+        .arg(port, device, howItWent)
+        .arg(result.passes)
+        .arg(result.failures);
 }
 
-void ProgressReport::deviceEnded(PortRun* run, const PortRun::Result& result) {
+void ProgressReport::deviceEnded(PortLine& port, const DeviceResult& result) {
+    PortLine* run = &port;
+    summary.record(run->portName(), result.ok(), result.runMs);
     Watched& w = find(run);
     const TransferFigures& band = run->figures();
-    w.ended = result.ok ? QStringLiteral("ok") : QStringLiteral("failed");
+    w.ended = result.ok() ? QStringLiteral("ok") : QStringLiteral("failed");
     w.lastPercent = band.percent();
-    w.endedDetails = result.ok ? band.speedText(run->nowMs()) : result.error;
-    QString howItWent = result.ok ? QStringLiteral("ok: ") + band.speedText(run->nowMs())
-                                  : QStringLiteral("failed at %1 %: %2").arg(band.percent()).arg(result.error);
-    if (result.ok && !result.verdict.isEmpty())
+    w.endedDetails = result.ok() ? band.speedText(run->nowMs()) : result.error;
+    QString howItWent = result.ok() ? QStringLiteral("ok: ") + band.speedText(run->nowMs())
+                                    : QStringLiteral("failed at %1 %: %2").arg(band.percent()).arg(result.error);
+    if (result.ok() && !result.verdict.isEmpty())
         howItWent += QStringLiteral("; the device reported: ") + result.verdict;
     if (style == Style::Json)
-        print(stdout, QString::fromUtf8(jsonLine(run->portName(), image, result, run->passes(), run->failures())));
+        print(stdout, QString::fromUtf8(resultRecord(run->portName(), image, result)));
     else
-        print(stdout, resultLine(run->portName(), result, howItWent, run->passes(), run->failures()));
+        print(stdout, resultLine(run->portName(), result, howItWent));
 }
 
-void ProgressReport::sameDeviceAgain(PortRun* run, const QString& id) {
-    tell(QStringLiteral("%1: same device again: %2; not upgraded again\n").arg(run->portName(), id));
+void ProgressReport::sameDeviceAgain(PortLine& port, const QString& id) {
+    tell(QStringLiteral("%1: same device again: %2; not upgraded again\n").arg(port.portName(), id));
 }
 
-void ProgressReport::devicePrinted(PortRun* run, const QStringList& lines) {
+void ProgressReport::devicePrinted(PortLine& port, const QStringList& lines) {
+    if (!verbose)
+        return;
     QString text;
     for (const QString& line : lines)
-        text += QStringLiteral("%1| %2\n").arg(run->portName(), line);
+        text += QStringLiteral("%1| %2\n").arg(port.portName(), line);
     print(stderr, text);
 }
 
-void ProgressReport::finish(const QStringList& summary) {
+void ProgressReport::notice(PortLine* port, const QString& text) {
+    const QString line = port ? QStringLiteral("%1: %2\n").arg(port->portName(), text)
+                              : QStringLiteral("velmora-cli: %1\n").arg(text);
+    print(stderr, line);
+}
+
+void ProgressReport::finished() {
     redrawTimer.stop();
     redraw();
-    if (!summary.isEmpty())
-        tell(summary.join(u'\n') + u'\n');
+    if (loop)
+        tell(summary.lines(loopClock.elapsed()).join(u'\n') + u'\n');
+    if (whenFinished)
+        whenFinished();
 }
 
 QString ProgressReport::fitLiveLine(const QString& name, int percent, const QString& state, const QString& details,
@@ -147,18 +165,18 @@ QString ProgressReport::fitLiveLine(const QString& name, int percent, const QStr
 }
 
 QString ProgressReport::liveLine(const Watched& w, int columns) const {
-    PortRun* run = w.run;
-    const PortRun::Phase phase = run->phase();
-    const bool betweenDevices = phase == PortRun::Phase::WaitingForDevice || phase == PortRun::Phase::Stopped;
+    PortLine* run = w.run;
+    const PortLine::Phase phase = run->phase();
+    const bool betweenDevices = phase == PortLine::Phase::WaitingForDevice || phase == PortLine::Phase::Stopped;
     QString state = run->stateText();
     QStringList details;
     if (!run->deviceId().isEmpty())
         details << run->deviceId();
-    if (phase == PortRun::Phase::Sending) {
+    if (phase == PortLine::Phase::Sending) {
         const QString speed = run->figures().speedText(run->nowMs());
         if (!speed.isEmpty())
             details << speed;
-    } else if ((phase == PortRun::Phase::Idle || phase == PortRun::Phase::Stopped) && !w.ended.isEmpty()) {
+    } else if ((phase == PortLine::Phase::Idle || phase == PortLine::Phase::Stopped) && !w.ended.isEmpty()) {
         state = w.ended;
         details << w.endedDetails;
     }
@@ -174,7 +192,7 @@ void ProgressReport::eraseLive() {
     if (style != Style::Live || liveLinesShown == 0)
         return;
     // Up to the first live line, and clear from there to the end of the screen.
-    writeText(stdout, QStringLiteral("\x1b[%1A\r\x1b[J").arg(liveLinesShown));
+    ConsoleWriter::instance().write(stdout, QStringLiteral("\x1b[%1A\r\x1b[J").arg(liveLinesShown));
     liveLinesShown = 0;
 }
 
@@ -185,7 +203,7 @@ void ProgressReport::redraw() {
     QString text = liveLinesShown ? QStringLiteral("\x1b[%1A").arg(liveLinesShown) : QString();
     for (const Watched& w : std::as_const(watched))
         text += QStringLiteral("\r\x1b[2K") + liveLine(w, columns) + QStringLiteral("\n");
-    writeText(stdout, text);
+    ConsoleWriter::instance().write(stdout, text);
     liveLinesShown = int(watched.size());
 }
 
@@ -195,31 +213,6 @@ void ProgressReport::tell(const QString& text) {
 
 void ProgressReport::print(std::FILE* stream, const QString& text) {
     eraseLive();
-    writeText(stream, text);
+    ConsoleWriter::instance().write(stream, text);
     redraw();
-}
-
-QByteArray ProgressReport::jsonLine(const QString& port, const UpgradeImage& image, const PortRun::Result& result,
-                                    int passes, int failures) {
-    const double transferSeconds = result.transferMs < 0 ? 0 : double(result.transferMs) / 1000.0;
-    const qint64 carried = result.ok ? image.size : result.sentBytes;
-    QJsonObject o;
-    o.insert(QStringLiteral("port"), port);
-    o.insert(QStringLiteral("result"), result.ok ? QStringLiteral("ok") : QStringLiteral("failed"));
-    o.insert(QStringLiteral("error"), result.ok ? QJsonValue() : QJsonValue(result.error));
-    o.insert(QStringLiteral("device_id"), result.deviceId.isEmpty() ? QJsonValue() : QJsonValue(result.deviceId));
-    o.insert(QStringLiteral("verdict"), result.verdict.isEmpty() ? QJsonValue() : QJsonValue(result.verdict));
-    o.insert(QStringLiteral("file"), image.path);
-    o.insert(QStringLiteral("bytes"), image.size);
-    o.insert(QStringLiteral("sha256"), QString::fromLatin1(image.sha256));
-    o.insert(QStringLiteral("seconds"), double(result.runMs) / 1000.0);
-    o.insert(QStringLiteral("transfer_seconds"), result.transferMs < 0 ? QJsonValue() : QJsonValue(transferSeconds));
-    o.insert(QStringLiteral("bytes_per_second"),
-             transferSeconds > 0 ? qint64(double(carried) / transferSeconds) : qint64(0));
-    o.insert(QStringLiteral("sent_bytes"), result.sentBytes);
-    o.insert(QStringLiteral("resends"), result.resends);
-    o.insert(QStringLiteral("device"), result.device);
-    o.insert(QStringLiteral("passes"), passes);
-    o.insert(QStringLiteral("failures"), failures);
-    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }

@@ -1,45 +1,32 @@
 // velmora-cli: upgrades devices without the window, one or many at once, for scripts and production lines.
 
 #include "cli/CliOptions.h"
+#include "cli/CliRun.h"
+#include "cli/ConsoleWriter.h"
 #include "cli/EnterKey.h"
 #include "cli/PortList.h"
 #include "cli/ProgressReport.h"
-#include "cli/ResultsFile.h"
+#include "cli/StopSignals.h"
 #include "cli/Terminal.h"
-#include "cli/UpgradeImage.h"
-#include "cli/UpgradeSession.h"
+#include "line/UpgradeImage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 
-#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-// The first signal that asked the run to end, as the exit code it ends with; a second one ends it at once.
-std::atomic<int> interruptedWith{0};
-std::atomic<int> signalsReceived{0};
-
-void onSignal(int signal) {
-#ifdef SIGHUP
-    const int code = signal == SIGHUP ? kExitHungUp : kExitInterrupted;
-#else
-    const int code = kExitInterrupted;
-    (void)signal;
-#endif
-    int none = 0;
-    interruptedWith.compare_exchange_strong(none, code);
-    ++signalsReceived;
-}
+// How long the last words may take to reach a stalled terminal before the program ends without them.
+constexpr int kLastWordsMs = 3000;
 
 int fail(const QString& problem) {
     writeText(stderr, QStringLiteral("velmora-cli: %1\n").arg(problem));
     return kExitNothingAttempted;
 }
-
 ProgressReport::Style reportStyle(const CliOptions& options) {
     if (options.json)
         return ProgressReport::Style::Json;
@@ -98,41 +85,40 @@ int main(int argc, char* argv[]) {
     const UpgradeImage& image = std::get<UpgradeImage>(checked);
     if (!options.logDir.isEmpty() && !QDir().mkpath(options.logDir))
         return fail(QStringLiteral("cannot create the log folder %1").arg(options.logDir));
-    if (options.nextDevice == NextDevice::Enter && !isTerminal(stdin))
+    if (options.line.nextDevice == NextDevice::Enter && !isTerminal(stdin))
         return fail(QStringLiteral("--next-device enter waits for Enter on a terminal, and standard input is none"));
     ResultsFile results;
     if (!options.resultsFile.isEmpty() && !results.open(options.resultsFile))
         return fail(QStringLiteral("cannot write the results file %1: %2").arg(options.resultsFile, results.error()));
 
-        // A closed pipe on stdout or a hung-up terminal must not end the program in the middle of a device:
-        // what cannot be printed is dropped, and the devices, the results file and the logs carry on.
+    // A closed pipe on stdout or a hung-up terminal must not end the program in the middle of a device: what
+    // cannot be printed is dropped, and the devices, the results file and the logs carry on.
 #ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    ProgressReport report(reportStyle(options), image);
-    UpgradeSession session(options, image, report, options.resultsFile.isEmpty() ? nullptr : &results);
-    QObject::connect(&session, &UpgradeSession::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    if (options.loop && options.nextDevice == NextDevice::Enter)
-        QObject::connect(EnterKey::start(), &EnterKey::pressed, &session, &UpgradeSession::enterPressed);
+    ProgressReport report(reportStyle(options), image, options.line.loop, options.verbose,
+                          [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection); });
+    CliRun run(options, image, report, options.resultsFile.isEmpty() ? nullptr : &results);
+    if (options.line.loop && options.line.nextDevice == NextDevice::Enter)
+        QObject::connect(EnterKey::start(), &EnterKey::pressed, &app, [&run] { run.enterPressed(); });
 
     // Ctrl-C, SIGTERM or SIGHUP (the SSH session dropped): every running transfer is cancelled on its line and
-    // every port closed, each device's result reported; a second signal ends the program at once.
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
-#ifdef SIGHUP
-    std::signal(SIGHUP, onSignal);
-#endif
+    // every port closed, each device's result reported.
+    StopSignals::install();
     QTimer signalWatch;
-    QObject::connect(&signalWatch, &QTimer::timeout, &app, [&session] {
-        const int received = signalsReceived.load();
-        if (received == 1)
-            session.interrupt(interruptedWith.load());
-        else if (received > 1)
-            std::_Exit(interruptedWith.load());
+    QObject::connect(&signalWatch, &QTimer::timeout, &app, [&run] {
+        if (const int code = StopSignals::requested())
+            run.interrupt(code);
     });
     signalWatch.start(50);
 
-    session.start();
+    run.start();
     app.exec();
-    return session.exitCode();
+    const int exitCode = run.exitCode();
+    // The results are on the disk already; a terminal that takes nothing more must not keep the program.
+    if (!ConsoleWriter::instance().drain(kLastWordsMs)) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }

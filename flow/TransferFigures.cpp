@@ -41,6 +41,17 @@ void TransferFigures::givenUp(qint64 nowMs) {
     endedMs = nowMs;
 }
 
+qint64 TransferFigures::elapsedMs(qint64 nowMs) const {
+    switch (phase) {
+    case Phase::Idle:
+        return -1;
+    case Phase::Running:
+        return nowMs - startedMs;
+    default:
+        return endedMs - startedMs;
+    }
+}
+
 int TransferFigures::percent() const {
     if (total <= 0)
         return phase == Phase::Complete ? 100 : 0;
@@ -107,9 +118,12 @@ QString TransferFigures::amount(qint64 bytes) {
 }
 
 QString TransferFigures::duration(qint64 ms) {
-    if (ms < 60000)
-        return QStringLiteral("%1.%2 s").arg(ms / 1000).arg(ms / 100 % 10);
-    const qint64 seconds = ms / 1000;
+    // Rounded, unlike amounts: a time is read as a measure, and 0.798 s is nearer 0.8 s than 0.7 s.
+    if (ms < 59950) {
+        const qint64 tenths = (ms + 50) / 100;
+        return QStringLiteral("%1.%2 s").arg(tenths / 10).arg(tenths % 10);
+    }
+    const qint64 seconds = (ms + 500) / 1000;
     if (seconds < 3600)
         return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1:%2:%3")

@@ -21,7 +21,10 @@ public:
     void givenUp(qint64 nowMs); // a file error or a lost line: the bar stays as it stood
 
     bool running() const { return phase == Phase::Running; }
+    // From block 0 to the end of the transfer (or to now while it runs); -1 when block 0 never went out.
+    qint64 elapsedMs(qint64 nowMs) const;
     int percent() const;
+    qint64 sentBytes() const { return sent; }
     // "11.3 KB/s, 12 s left" while it runs; "262 KB in 23.1 s, 11.3 KB/s" at the end.
     QString speedText(qint64 nowMs) const;
     // "No answer for 12 s." after 5 s of silence, "Cancelled by the device.", or nothing.
@@ -31,7 +34,7 @@ public:
     static QString silence(qint64 ms);
 
     static QString amount(qint64 bytes); // "999 B", "1.0 KB", "262 KB", "4.1 MB"
-    static QString duration(qint64 ms);  // "23.1 s", "1:05", "1:00:00"
+    static QString duration(qint64 ms);  // "23.1 s", "1:05", "1:00:00", rounded to the last figure shown
     static QString timeLeft(qint64 ms);  // "12 s left", "1:05 left"
 
 private:

@@ -34,16 +34,11 @@ UpgradeEngine::UpgradeEngine(UpgradeLogic::Face face, QObject* parent)
 bool UpgradeEngine::connectTo(const ComPortTarget& target, qint32 baudRate) {
     if (!Comm1.openDevice(target, baudRate))
         return false;
-    run.status().Set_Status(ST_CONNECTED);
+    run.portOpened();
     return true;
 }
 
 void UpgradeEngine::giveUp(const QString& reason) {
     run.giveUp(reason);
     Comm1.pushOut();
-}
-
-void UpgradeEngine::cancelReceiver() {
-    if (Comm1.PortOpen())
-        Comm1.Comm_SendData(Module_TxYmodem::cancelSequence());
 }

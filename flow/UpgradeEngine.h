@@ -24,6 +24,7 @@ public:
     UpgradeFlow& flow() { return run.flow(); }
     ReceivePath& receivePath() { return run.receivePath(); }
     TxTickScheduler& txTicks() { return run.txTicks(); }
+    const MonotonicClock& runClock() const { return clock; }
 
     // Connect, to any device at any speed: the command line names devices the port list does not have.
     bool connectTo(const ComPortTarget& target, qint32 baudRate);
@@ -31,8 +32,6 @@ public:
     void awaitReceiver() { run.awaitReceiver(); }
     // Ends a running transfer for the tool's own reason; the cancel goes to the line at once.
     void giveUp(const QString& reason);
-    // Tells a receiver that is waiting for a transfer that none will come (CAN), before its first packet.
-    void cancelReceiver();
 
 private:
     SerialComm Comm1;

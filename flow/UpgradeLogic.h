@@ -3,12 +3,14 @@
 #include "flow/MainView.h"
 #include "flow/Module_Status.h"
 #include "flow/OperatorPrompts.h"
+#include "flow/ReceivePath.h"
 #include "flow/StatusControls.h"
+#include "flow/TransferProgress.h"
 #include "flow/TxTickScheduler.h"
 #include "flow/UpgradeEvents.h"
 #include "flow/UpgradeFlow.h"
 #include "serial/CommPort.h"
-#include "serial/ReceivePath.h"
+#include "flow/ReceivePath.h"
 #include "ymodem/Module_TxYmodem.h"
 
 #include <QByteArray>
@@ -45,6 +47,9 @@ public:
     UpgradeFlow& flow() { return upgradeFlow; }
     ReceivePath& receivePath() { return receive; }
     TxTickScheduler& txTicks() { return txTickScheduler; }
+    // The transfer's figures, moved by the sender's progress on the run's clock.
+    TransferProgress& progress() { return progressFeed; }
+    const TransferProgress& progress() const { return progressFeed; }
 
     // The platform's events.
     void onStatusTimer();
@@ -53,17 +58,26 @@ public:
     void onDeferredTick();
     void onPortLost(bool refusedWrite);
 
+    // The port has been opened: the run goes on from ST_CONNECTED.
+    void portOpened();
     // For a device that waits in its receiver already: its start signal starts the transfer, with no "1" sent.
     void awaitReceiver();
     // Ends a running transfer for the tool's own reason, cancelled on the line.
     void giveUp(const QString& reason);
+    // Tells a receiver that waits for a transfer that none will come (CAN), before its first packet.
+    void cancelReceiver() { txYmodem.TxYmodem_SendCancel(); }
 
 private:
     // TransferHost
     void Set_StatusFinished() override;
     QString upgradeFileLabel() const override;
 
+    // Whether the receiver has every data block while the transfer still runs: what it prints now is no
+    // protocol but its own words.
+    bool pastTheData() const;
+
     UpgradeEvents& events;
+    TransferProgress progressFeed;
     Module_TxYmodem txYmodem;
     Module_Status statusModule;
     UpgradeFlow upgradeFlow;

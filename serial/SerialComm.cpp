@@ -24,6 +24,7 @@ bool SerialComm::comm_Init(std::int16_t intPort) {
 
 bool SerialComm::openDevice(const ComPortTarget& target, qint32 baudRate) {
     openFailure.clear();
+    noDevice = false;
     writeRefused = false;
     close();
     devicePath = target.devicePath;
@@ -34,7 +35,9 @@ bool SerialComm::openDevice(const ComPortTarget& target, qint32 baudRate) {
     port.setStopBits(QSerialPort::OneStop);
     port.setFlowControl(QSerialPort::NoFlowControl);
     if (!port.open(QIODevice::ReadWrite)) {
-        openFailure = describeOpenFailure(gatherOpenFailure(target, port.error(), port.errorString()));
+        const OpenFailureFacts facts = gatherOpenFailure(target, port.error(), port.errorString());
+        noDevice = !facts.deviceExists || facts.error == QSerialPort::DeviceNotFoundError;
+        openFailure = describeOpenFailure(facts);
         return false;
     }
     return true;

@@ -18,6 +18,8 @@ public:
     bool openDevice(const ComPortTarget& target, qint32 baudRate);
     void Comm_SendData(const QByteArray& TxString) override;
     QString lastOpenFailure() const override { return openFailure; }
+    // Whether the last open failed because there is no such device (as when it is unplugged).
+    bool lastOpenFoundNoDevice() const { return noDevice; }
     bool PortOpen() const override { return port.isOpen(); }
     void writeByte(std::uint8_t byte) override;
     void writeBytes(const std::uint8_t* bytes, std::size_t count) override;
@@ -52,5 +54,6 @@ private:
     QTimer pushSoon;
     QString openFailure;
     QString devicePath;
+    bool noDevice = false;
     bool writeRefused = false;
 };

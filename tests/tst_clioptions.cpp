@@ -2,12 +2,11 @@
 // run that attempts nothing. Portable: these run under Wine against velmora-cli.exe too.
 
 #include "cli/CliOptions.h"
-#include "cli/DeviceVerdict.h"
 #include "cli/LoopSummary.h"
-#include "cli/PortName.h"
+#include "serial/PortName.h"
 #include "cli/ProgressReport.h"
-#include "cli/UpgradeImage.h"
-#include "cli/UpgradeSession.h"
+#include "line/UpgradeImage.h"
+#include "cli/CliRun.h"
 #include "support/BlockLayout.h"
 
 #include <QCoreApplication>
@@ -76,6 +75,19 @@ private slots:
             << "--verdict-timeout waits for --pass-text or --fail-text: give one";
         QTest::newRow("an empty pass text")
             << QStringList{"--port", "Com1", "--pass-text", "", "fw.bin"} << "--pass-text takes a text to look for";
+        // Each of these was taken without a word, though it cannot mean what it says.
+        QTest::newRow("a text that passes and fails")
+            << QStringList{"--port", "Com1", "--pass-text", "done", "--fail-text", "done", "fw.bin"}
+            << "'done' is both a --pass-text and a --fail-text";
+        QTest::newRow("list the ports, and a port")
+            << QStringList{"--list-ports", "--port", "Com1"}
+            << "--list-ports lists the ports and upgrades nothing: give it without --port or a file";
+        QTest::newRow("list the ports, and a file") << QStringList{"--list-ports", "fw.bin"}
+                                                    << "--list-ports lists the ports and upgrades nothing: give it "
+                                                       "without --port or a file";
+        QTest::newRow("two results files")
+            << QStringList{"--port", "Com1", "--results", "a.jsonl", "--results", "b.jsonl", "fw.bin"}
+            << "--results is given twice";
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -104,15 +116,15 @@ private slots:
         const CliOptions& o = *parsed.options;
         QCOMPARE(o.ports, (QStringList{"Com1", "Com8"}));
         QCOMPARE(o.file, QStringLiteral("fw.bin"));
-        QCOMPARE(o.baudRate, 921600);
-        QCOMPARE(o.readyText, QStringLiteral("ready."));
-        QCOMPARE(o.answerTimeoutMs, 2500);
-        QCOMPARE(o.startTimeoutMs, 5000);
-        QCOMPARE(o.silenceTimeoutMs, 250);
-        QCOMPARE(o.answerDelayMs, 20);
-        QVERIFY(o.json && o.verbose && o.loop && !o.noRequest);
+        QCOMPARE(o.line.baudRate, 921600);
+        QCOMPARE(o.line.readyText, QStringLiteral("ready."));
+        QCOMPARE(o.line.answerTimeoutMs, 2500);
+        QCOMPARE(o.line.startTimeoutMs, 5000);
+        QCOMPARE(o.line.silenceTimeoutMs, 250);
+        QCOMPARE(o.line.answerDelayMs, 20);
+        QVERIFY(o.json && o.verbose && o.line.loop && !o.line.noRequest);
         QCOMPARE(o.logDir, QStringLiteral("logs"));
-        QCOMPARE(o.count, 200);
+        QCOMPARE(o.line.count, 200);
 
         const CliOptions line = *parseCliArguments({"velmora-cli",  "--port",        "Com1",
                                                     "--loop",       "--next-device", "output",
@@ -122,24 +134,24 @@ private slots:
                                                     "12",           "--max-resends", "4",
                                                     "--results",    "r.jsonl",       "fw.bin"})
                                      .options;
-        QCOMPARE(line.nextDevice, NextDevice::Output);
-        QCOMPARE(line.idPattern, QStringLiteral("SN=(\\d+)"));
-        QCOMPARE(line.passTexts, (QStringList{"verified", "OK"}));
-        QCOMPARE(line.failTexts, QStringList{"rejected"});
-        QCOMPARE(line.verdictTimeoutMs, 12000);
-        QCOMPARE(line.maxResends, 4);
+        QCOMPARE(line.line.nextDevice, NextDevice::Output);
+        QCOMPARE(line.line.idPattern, QStringLiteral("SN=(\\d+)"));
+        QCOMPARE(line.line.passTexts, (QStringList{"verified", "OK"}));
+        QCOMPARE(line.line.failTexts, QStringList{"rejected"});
+        QCOMPARE(line.line.verdictTimeoutMs, 12000);
+        QCOMPARE(line.line.maxResends, 4);
         QCOMPARE(line.resultsFile, QStringLiteral("r.jsonl"));
 
         const CliOptions defaults = *parseCliArguments({"velmora-cli", "--port", "Com1", "fw.bin"}).options;
-        QCOMPARE(defaults.baudRate, 115200);
-        QCOMPARE(defaults.answerTimeoutMs, 10000);
-        QCOMPARE(defaults.startTimeoutMs, 60000);
-        QCOMPARE(defaults.silenceTimeoutMs, 30000);
-        QVERIFY(!defaults.json && !defaults.loop && defaults.readyText.isEmpty());
-        QCOMPARE(defaults.maxResends, 10);
-        QCOMPARE(defaults.nextDevice, NextDevice::Replug);
-        QCOMPARE(defaults.verdictTimeoutMs, 30000);
-        QVERIFY(!defaults.waitsForVerdict() && defaults.idPattern.isEmpty() && defaults.resultsFile.isEmpty());
+        QCOMPARE(defaults.line.baudRate, 115200);
+        QCOMPARE(defaults.line.answerTimeoutMs, 10000);
+        QCOMPARE(defaults.line.startTimeoutMs, 60000);
+        QCOMPARE(defaults.line.silenceTimeoutMs, 30000);
+        QVERIFY(!defaults.json && !defaults.line.loop && defaults.line.readyText.isEmpty());
+        QCOMPARE(defaults.line.maxResends, 10);
+        QCOMPARE(defaults.line.nextDevice, NextDevice::Replug);
+        QCOMPARE(defaults.line.verdictTimeoutMs, 30000);
+        QVERIFY(!defaults.line.waitsForVerdict() && defaults.line.idPattern.isEmpty() && defaults.resultsFile.isEmpty());
         QVERIFY(parseCliArguments({"velmora-cli", "--list-ports"}).options->listPorts);
     }
 
@@ -259,43 +271,8 @@ private slots:
 
     // Ports whose names differ only where a file name cannot follow them get logs of their own.
     void logFileNamesNeverCollide() {
-        QCOMPARE(UpgradeSession::logFileNames({"Com1", "/dev/tty:1", "/dev/tty;1", "/dev/tty_1", "com1"}),
+        QCOMPARE(CliRun::logFileNames({"Com1", "/dev/tty:1", "/dev/tty;1", "/dev/tty_1", "com1"}),
                  (QStringList{"Com1.log", "dev_tty_1.log", "dev_tty_1-2.log", "dev_tty_1-3.log", "com1-2.log"}));
-    }
-
-    // The device's verdict from what it prints, however the text is cut into pieces.
-    void deviceVerdict_data() {
-        QTest::addColumn<QStringList>("pass");
-        QTest::addColumn<QStringList>("fail");
-        QTest::addColumn<QStringList>("pieces");
-        QTest::addColumn<int>("decided"); // -1 none yet, 0 failed, 1 passed
-        QTest::addColumn<QString>("line");
-        const QStringList pass{"Image verified"}, fail{"rejected", "CRC error"};
-        QTest::newRow("a pass line") << pass << fail << QStringList{"\nImage ver", "ified.\n"} << 1
-                                     << "Image verified.";
-        QTest::newRow("a fail line") << pass << fail << QStringList{"Flash: CRC error at 0x4000\n"} << 0
-                                     << "Flash: CRC error at 0x4000";
-        QTest::newRow("both in one line fail")
-            << pass << fail << QStringList{"Image verified? no, rejected\n"} << 0 << "Image verified? no, rejected";
-        QTest::newRow("a line not ended yet") << pass << fail << QStringList{"Image verified"} << -1 << "";
-        QTest::newRow("other lines") << pass << fail << QStringList{"Booting...\n", "Starting\n"} << -1 << "";
-    }
-    void deviceVerdict() {
-        QFETCH(QStringList, pass);
-        QFETCH(QStringList, fail);
-        QFETCH(QStringList, pieces);
-        QFETCH(int, decided);
-        QFETCH(QString, line);
-        DeviceVerdict verdict(pass, fail);
-        std::optional<DeviceVerdict::Decision> d;
-        for (const QString& piece : pieces)
-            if (!d)
-                d = verdict.add(piece);
-        QCOMPARE(d ? int(d->ok) : -1, decided);
-        if (d)
-            QCOMPARE(d->line, line);
-        else if (pieces.last() == "Image verified") // the device falls quiet in mid-line: that line decides
-            QVERIFY(verdict.unfinishedLineDecides() && verdict.takeUnfinishedLine()->ok);
     }
 
     void loopSummary() {

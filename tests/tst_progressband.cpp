@@ -2,6 +2,7 @@
 // cancel by the device; and that none of it covers a designed control.
 
 #include "flow/TransferFigures.h"
+#include "flow/TransferProgress.h"
 #include "support/Fakes.h"
 #include "ui/FileSendHost.h"
 #include "ui/frm_FileSend.h"
@@ -36,6 +37,24 @@ private slots:
         QCOMPARE(TransferFigures::amount(bytes), text);
     }
 
+    // Times are rounded to the last figure shown, never cut: a loop's summary of 0.798 s per device reads 0.8 s.
+    void durations_data() {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0.798 s") << qint64(798) << "0.8 s";
+        QTest::newRow("0.749 s") << qint64(749) << "0.7 s";
+        QTest::newRow("59.949 s") << qint64(59949) << "59.9 s";
+        QTest::newRow("59.95 s is a minute") << qint64(59950) << "1:00";
+        QTest::newRow("1:05.6") << qint64(65600) << "1:06";
+        QTest::newRow("just under an hour") << qint64(3599600) << "1:00:00";
+        QTest::newRow("1:02:03") << qint64(3723000) << "1:02:03";
+    }
+    void durations() {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(TransferFigures::duration(ms), text);
+    }
+
     void figures_data() {
         QTest::addColumn<qint64>("total");
         QTest::addColumn<qint64>("sent");
@@ -57,7 +76,7 @@ private slots:
         QTest::newRow("complete, 1000 bytes")
             << qint64(1000) << qint64(1000) << qint64(1000) << true << 100 << "1.0 KB in 1.0 s, 1.0 KB/s";
         QTest::newRow("complete, an empty file")
-            << qint64(0) << qint64(0) << qint64(150) << true << 100 << "0 B in 0.1 s";
+            << qint64(0) << qint64(0) << qint64(150) << true << 100 << "0 B in 0.2 s";
         QTest::newRow("an empty file on its way") << qint64(0) << qint64(0) << qint64(50) << false << 0 << "";
         QTest::newRow("complete after an hour") << qint64(40000000) << qint64(40000000) << qint64(3723000) << true
                                                 << 100 << "40.0 MB in 1:02:03, 10.7 KB/s";
@@ -170,39 +189,49 @@ private slots:
             QVERIFY2(metrics.horizontalAdvance(text) <= d->progressText->width(), qPrintable(text));
     }
 
-    void theHostFeedsTheBandBesideTheCaptions() {
+    // The sender's progress reaches the dialog through the run's feed, which moves the figures the band shows.
+    void theFeedMovesTheBandBesideTheCaptions() {
         QWidget owner;
         FileSendHost host(&owner, [] {});
-        host.Show();
+        FakeClock clock;
+        TransferProgress feed(host, clock);
+        host.showFiguresOf(feed);
+        const auto newRun = [&] {
+            feed.reset();
+            host.Show();
+        };
+        newRun();
         frm_FileSend* d = host.instance();
-        host.Show_TxStart();
-        host.Show_SizeTotal(3000);
-        host.Show_PacketNo(1);
-        host.Show_SizeTx(1024);
+        feed.Show_TxStart();
+        feed.Show_SizeTotal(3000);
+        feed.Show_PacketNo(1);
+        feed.Show_SizeTx(1024);
         QTRY_COMPARE(d->progressBar->value(), 34);                // within a few tenths of a second
         QCOMPARE(d->Lbl_SizeTx->text(), QStringLiteral("1.024")); // the designed caption at once, as ever
-        host.deviceAnswered();
+        feed.deviceAnswered();
 
         // Cancelled by the device: the designed status line and the disabled OK stay; the band says it.
-        host.Show_TxCancelled();
+        feed.Show_TxCancelled();
         QCOMPARE(d->progressText->text(), QStringLiteral("Cancelled by the device."));
         QCOMPARE(d->Lbl_TxFileName->text(), QStringLiteral("Sending Upgrade File..."));
         QVERIFY(!d->Cmd_OK->isEnabled());
         QCOMPARE(d->progressBar->value(), 34);
 
-        // A later run completes: the whole file, and how long it took.
-        host.Show_TxStart();
-        host.Show_SizeTotal(3000);
-        host.Show_SizeTx(3000);
-        host.Show_TxComplete();
+        // A later run completes: the whole file, and how long it took on the run's clock.
+        newRun();
+        feed.Show_TxStart();
+        feed.Show_SizeTotal(3000);
+        feed.Show_SizeTx(3000);
+        clock.advanceMs(798);
+        feed.Show_TxComplete();
         QCOMPARE(d->progressBar->value(), 100);
-        QVERIFY2(d->progressText->text().startsWith(QStringLiteral("3.0 KB in ")), qPrintable(d->progressText->text()));
+        QCOMPARE(d->progressText->text(), QStringLiteral("3.0 KB in 0.8 s, 3.7 KB/s"));
 
         // The next run fails before block 0 (the file is gone): its reason with an empty bar, not the last run's.
-        host.Show();
+        newRun();
         QCOMPARE(d->progressBar->value(), 0);
         QCOMPARE(d->progressText->text(), QString());
-        host.Show_TxFailed(QStringLiteral("Cancelled: the upgrade file was not found."));
+        feed.Show_TxFailed(QStringLiteral("Cancelled: the upgrade file was not found."));
         QCOMPARE(d->progressBar->value(), 0);
         QCOMPARE(d->Lbl_TxFileName->text(), QStringLiteral("Cancelled: the upgrade file was not found."));
     }

@@ -1,6 +1,6 @@
 // The receive path: the readiness signal over batch sequences, Rx_Backup, and what reaches the log.
 
-#include "serial/ReceivePath.h"
+#include "flow/ReceivePath.h"
 #include "support/LogicRig.h"
 
 #include <QTest>

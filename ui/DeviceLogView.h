@@ -1,7 +1,7 @@
 #pragma once
 
-#include "serial/ReadableDeviceText.h"
-#include "serial/ReceivePath.h"
+#include "flow/ReadableDeviceText.h"
+#include "flow/ReceivePath.h"
 
 class QPlainTextEdit;
 

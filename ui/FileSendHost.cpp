@@ -16,7 +16,6 @@ constexpr int kBandRefreshMs = 100;
 
 FileSendHost::FileSendHost(QWidget* owner, std::function<void()> focusRestart)
     : owner(owner), focusRestart(std::move(focusRestart)) {
-    clock.start();
     bandRefresh.setInterval(kBandRefreshMs);
     QObject::connect(&bandRefresh, &QTimer::timeout, [this] { refreshBand(); });
 }
@@ -41,9 +40,8 @@ frm_FileSend& FileSendHost::loaded() {
 
 void FileSendHost::Show() {
     frm_FileSend& d = loaded();
-    // The designed captions stay from the last run until this one replaces them; the band starts afresh, so a
-    // run that ends before block 0 never shows the last run's bar.
-    band.reset();
+    // The designed captions stay from the last run until this one replaces them; the band's figures start
+    // afresh with the run, so a run that ends before block 0 never shows the last run's bar.
     refreshBand();
     d.show();
     d.raise();
@@ -73,14 +71,12 @@ void FileSendHost::setCaption(QLabel* frm_FileSend::*label, const QString& text)
 
 void FileSendHost::Show_TxStart() {
     setCaption(&frm_FileSend::Lbl_TxFileName, kSendingUpgradeFile);
-    band.start(nowMs());
     bandRefresh.start();
     refreshBand();
 }
 
 void FileSendHost::Show_SizeTotal(std::int32_t size) {
     setCaption(&frm_FileSend::Lbl_SizeTotal, formatThousands(size));
-    band.setTotal(size);
 }
 
 void FileSendHost::Show_PacketNo(std::uint8_t number) {
@@ -89,7 +85,6 @@ void FileSendHost::Show_PacketNo(std::uint8_t number) {
 
 void FileSendHost::Show_SizeTx(std::int32_t count) {
     setCaption(&frm_FileSend::Lbl_SizeTx, formatThousands(count));
-    band.setSent(count);
 }
 
 void FileSendHost::Show_TxComplete() {
@@ -97,7 +92,6 @@ void FileSendHost::Show_TxComplete() {
     d.Lbl_TxFileName->setText(kDownloadComplete);
     d.Cmd_OK->setEnabled(true);
     d.repaints.flush();
-    band.complete(nowMs());
     refreshBand();
 }
 
@@ -107,25 +101,23 @@ void FileSendHost::Show_TxFailed(const QString& reason) {
     d.Lbl_TxFileName->setToolTip(literalText(reason));
     d.Cmd_OK->setEnabled(true);
     d.repaints.flush();
-    band.givenUp(nowMs());
     refreshBand();
 }
 
 void FileSendHost::Show_TxCancelled() {
-    band.cancelledByDevice(nowMs());
     refreshBand();
 }
 
-void FileSendHost::deviceAnswered() {
-    band.deviceAnswered(nowMs());
-}
-
 void FileSendHost::refreshBand() {
+    if (!feed)
+        return;
+    const TransferFigures& band = feed->figures();
+    const qint64 now = feed->nowMs();
     if (!band.running())
         bandRefresh.stop();
     if (!dialog)
         return; // closed with OK: a hidden dialog is made only for the designed captions
-    const QString notice = band.notice(nowMs());
+    const QString notice = band.notice(now);
     dialog->progressBar->setValue(band.percent());
-    dialog->progressText->setText(notice.isEmpty() ? band.speedText(nowMs()) : notice);
+    dialog->progressText->setText(notice.isEmpty() ? band.speedText(now) : notice);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "flow/TransferFigures.h"
+#include "flow/TransferProgress.h"
 #include "ymodem/SenderSeams.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -19,6 +18,9 @@ public:
     FileSendHost(QWidget* owner, std::function<void()> focusRestart);
     ~FileSendHost() override;
 
+    // The run's figures that the band shows: the engine moves them, this only reads them.
+    void showFiguresOf(const TransferProgress& progress) { feed = &progress; }
+
     void Show();
     void Unload();
     frm_FileSend* instance() const;
@@ -31,12 +33,8 @@ public:
     void Show_TxFailed(const QString& reason) override;
     void Show_TxCancelled() override;
 
-    // Bytes came from the device during the transfer.
-    void deviceAnswered();
-
 private:
     frm_FileSend& loaded();
-    qint64 nowMs() const { return clock.elapsed(); }
     // Shows the band's figures; while a transfer runs, a few times a second at most.
     void refreshBand();
     // A caption of the dialog, set at once; its redrawing may wait a little.
@@ -46,7 +44,6 @@ private:
     QWidget* owner;
     std::function<void()> focusRestart;
     QPointer<frm_FileSend> dialog;
-    TransferFigures band;
-    QElapsedTimer clock;
+    const TransferProgress* feed = nullptr;
     QTimer bandRefresh;
 };

@@ -72,6 +72,7 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
                    CmdRestart->setFocus();
                }),
       upgrade({*this, *this, prompts, log, progress, *this}) {
+    progress.showFiguresOf(upgrade.logic().progress());
     if (!endProgram) {
         // exit(), not quit(): quit() first asks every window to close, and the progress dialog refuses
         // (the operator may not close it), which would cancel the quit and leave the port held.
@@ -177,10 +178,6 @@ void frm_main::refreshPortTooltips() {
 
 void frm_main::transferStarting() {
     progress.Show();
-}
-
-void frm_main::deviceAnswered() {
-    progress.deviceAnswered();
 }
 
 void frm_main::portLost() {

@@ -64,7 +64,6 @@ private:
     void setFileLabel(const QString& name) override;
     // UpgradeEvents
     void transferStarting() override;
-    void deviceAnswered() override;
     void portLost() override;
 
     std::unique_ptr<OperatorPrompts> ownPrompts;

@@ -45,16 +45,25 @@ void Module_TxYmodem::TxYmodem_Reset() {
     closeFile();
     resends = 0;
     acknowledged = 0;
+    giveUpCause = GiveUpCause::None;
     newPacket();
 }
 
 void Module_TxYmodem::TxYmodem_LineLost() {
-    TxYmodem_GiveUp(kLineLost);
+    if (TxState != TX_DONE)
+        cancelTransfer(kLineLost, GiveUpCause::LineLost);
 }
 
 void Module_TxYmodem::TxYmodem_GiveUp(const QString& reason) {
     if (TxState != TX_DONE)
-        cancelTransfer(reason);
+        cancelTransfer(reason, GiveUpCause::GivenUp);
+}
+
+void Module_TxYmodem::TxYmodem_SendCancel() {
+    if (!link.PortOpen())
+        return;
+    const QByteArray cancel = cancelSequence();
+    link.writeBytes(reinterpret_cast<const std::uint8_t*>(cancel.constData()), std::size_t(cancel.size()));
 }
 
 std::optional<std::int16_t> Module_TxYmodem::transitionOnByte(std::int16_t state, std::uint8_t b,
@@ -303,7 +312,8 @@ bool Module_TxYmodem::readFileBytes(std::uint8_t* into, qint64 wanted) {
 
 bool Module_TxYmodem::mayRepeat(const QString& what) {
     if (TxRepeatLimit > 0 && repeatsInARow >= TxRepeatLimit) {
-        cancelTransfer(QStringLiteral("Cancelled: %1 %2 times in a row.").arg(what).arg(repeatsInARow));
+        cancelTransfer(QStringLiteral("Cancelled: %1 %2 times in a row.").arg(what).arg(repeatsInARow),
+                       GiveUpCause::RepeatLimit);
         return false;
     }
     ++repeatsInARow;
@@ -346,10 +356,9 @@ void Module_TxYmodem::closeFile() {
     TxFileOpen = false;
 }
 
-void Module_TxYmodem::cancelTransfer(const QString& reason) {
-    if (link.PortOpen())
-        for (char c : cancelSequence())
-            link.writeByte(std::uint8_t(c));
+void Module_TxYmodem::cancelTransfer(const QString& reason, GiveUpCause cause) {
+    TxYmodem_SendCancel();
+    giveUpCause = cause;
     closeFile();
     display.Show_TxFailed(reason);
     TxState = TX_DONE;

@@ -33,6 +33,12 @@ public:
     // What the tool writes to cancel a YMODEM exchange: receivers take two CANs in a row; a few more ride out
     // line noise.
     static QByteArray cancelSequence() { return QByteArray(5, '\x18'); }
+    // Writes that cancel to the line: the one way the tool cancels an exchange, whether a transfer runs or a
+    // receiver only waits for one.
+    void TxYmodem_SendCancel();
+
+    // Why a run ended that the tool gave up, for callers that act on the reason rather than show it.
+    enum class GiveUpCause { None, GivenUp, LineLost, RepeatLimit, FileProblem };
 
     // What a received byte does in a listening state, given the byte before it; nothing for no change.
     static std::optional<std::int16_t> transitionOnByte(std::int16_t state, std::uint8_t b, std::uint8_t previous);
@@ -65,11 +71,13 @@ public:
     int TxRepeatLimit = 0;
     // Steps the receiver has acknowledged in this run: block 0, each data block, EOT and the closing block.
     int acknowledged = 0;
+    // Why the last run was given up; None while it runs, when it completed, or when the device cancelled it.
+    GiveUpCause giveUpCause = GiveUpCause::None;
 
     Module_CRC_CCITT crc;
 
 private:
-    void cancelTransfer(const QString& reason);
+    void cancelTransfer(const QString& reason, GiveUpCause cause = GiveUpCause::FileProblem);
     void closeFile();
     bool readFileBytes(std::uint8_t* into, qint64 wanted);
     // Counts one more repeat of what went out last; false when the limit is reached and the run given up.

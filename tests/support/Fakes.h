@@ -7,7 +7,7 @@
 #include "flow/StatusControls.h"
 #include "flow/TxTickScheduler.h"
 #include "serial/CommPort.h"
-#include "serial/ReceivePath.h"
+#include "flow/ReceivePath.h"
 #include "ymodem/SenderSeams.h"
 
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "cli/UpgradeImage.h"
+#include "line/UpgradeImage.h"
 
 #include "ymodem/HeaderText.h"
 

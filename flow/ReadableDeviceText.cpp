@@ -1,4 +1,4 @@
-#include "serial/ReadableDeviceText.h"
+#include "flow/ReadableDeviceText.h"
 
 QString ReadableDeviceText::next(const QString& text) {
     QString shown;

@@ -1,4 +1,4 @@
-#include "serial/ReceivePath.h"
+#include "flow/ReceivePath.h"
 
 namespace {
 constexpr std::uint8_t kCR = 0x0D;

@@ -1,4 +1,4 @@
-#include "cli/PortName.h"
+#include "serial/PortName.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

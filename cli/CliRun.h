@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cli/CliOptions.h"
+#include "cli/ProgressReport.h"
+#include "line/LineSession.h"
+#include "line/PortRun.h"
+
+#include <memory>
+#include <vector>
+
+// velmora-cli's run: the line's session with one real port per --port, its logs, its results file, and the
+// report that prints them.
+class CliRun {
+public:
+    CliRun(const CliOptions& options, const UpgradeImage& image, ProgressReport& report, ResultsFile* results);
+
+    void start() { session.start(); }
+    // Ctrl-C, SIGTERM or SIGHUP: every running transfer is cancelled on its line; exitCode says which.
+    void interrupt(int exitCode);
+    void enterPressed() { session.enterPressed(); }
+    int exitCode() const;
+
+    // Log file names, one per port, that never collide: "Com1.log", "dev_ttyUSB0.log", "dev_ttyUSB0-2.log".
+    static QStringList logFileNames(const QStringList& ports);
+
+private:
+    LineSession session;
+    std::vector<std::unique_ptr<PortRun>> runs;
+    int interruptedWith = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <functional>
+
+// One port's log: what its devices print, each line after the local time it began, and the tool's own notes on
+// lines of their own, marked "[velmora-cli]". Written as it comes, so that a crash loses nothing already shown.
+class DeviceLogFile {
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // No file (and nothing written) when path is empty. The clock is the wall clock unless a test gives one.
+    explicit DeviceLogFile(const QString& path, Clock clock = {});
+
+    // Why the file cannot be written; empty when it can, or when there is none.
+    QString problem() const { return openProblem; }
+
+    void deviceText(const QString& shownText);
+    void note(const QString& text);
+    void close();
+
+private:
+    QFile file;
+    Clock clock;
+    QString openProblem;
+    bool atLineStart = true;
+};

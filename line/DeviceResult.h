@@ -1,0 +1,22 @@
+#pragma once
+
+#include "line/ErrorCode.h"
+
+#include <QString>
+
+// One device's result, as every face shows it and the results file keeps it.
+struct DeviceResult {
+    ErrorCode code = ErrorCode::None;
+    QString error;          // why it failed, for people; empty when ok
+    int device = 0;         // the device's number on its port, from 1
+    QString deviceId;       // as the identity pattern found it; empty when not found
+    QString verdict;        // the device's line that decided, with pass or fail texts
+    qint64 sentBytes = 0;   // of the image, in data blocks written
+    qint64 runMs = 0;       // from the start of this device to its result
+    qint64 transferMs = -1; // from block 0 to the end of the transfer; -1 when block 0 never went out
+    int resends = 0;
+    int passes = 0;   // on its port, this one included
+    int failures = 0; // on its port, this one included
+
+    bool ok() const { return code == ErrorCode::None; }
+};

@@ -1,0 +1,349 @@
+#include "line/DeviceSequence.h"
+
+#include "line/LineSplitter.h"
+#include "line/TimeoutText.h"
+
+DeviceSequence::DeviceSequence(const LineSettings& settings, DeviceLine& line, LineTimers& timers,
+                               IdentityWatch& identities, const LineSplitter& lines)
+    : settings(settings), line(line), timers(timers), identities(identities), lines(lines),
+      verdict(settings.passTexts, settings.failTexts) {}
+
+bool DeviceSequence::requestPhase() const {
+    return current == Step::Booting || current == Step::Requesting || current == Step::Answering;
+}
+
+void DeviceSequence::enter(Step next) {
+    const bool wasRequesting = requestPhase();
+    current = next;
+    timers.disarm(LineTimer::Quiet);
+    timers.disarm(LineTimer::RequestAgain);
+    timers.disarm(LineTimer::Silence);
+    timers.disarm(LineTimer::EndOfEvent);
+    switch (next) {
+    case Step::Booting:
+    case Step::Requesting:
+        if (!wasRequesting)
+            timers.arm(LineTimer::Deadline, settings.answerTimeoutMs);
+        timers.arm(LineTimer::RequestAgain, kRequestAgainMs);
+        break;
+    case Step::Answering:
+        timers.arm(LineTimer::Quiet, kAnswerQuietMs);
+        break;
+    case Step::Starting:
+        timers.arm(LineTimer::Deadline, settings.startTimeoutMs);
+        break;
+    case Step::Sending:
+        timers.disarm(LineTimer::Deadline);
+        timers.arm(LineTimer::Silence, settings.silenceTimeoutMs);
+        break;
+    case Step::Verifying:
+        timers.arm(LineTimer::Deadline, settings.verdictTimeoutMs);
+        break;
+    case Step::Ending:
+        timers.disarm(LineTimer::Deadline);
+        timers.arm(LineTimer::EndOfEvent, 0);
+        break;
+    case Step::Idle:
+    case Step::Ended:
+        timers.disarm(LineTimer::Deadline);
+        break;
+    }
+}
+
+void DeviceSequence::start(bool mayBeBooting, IdentityWatch::HowItCame how, const QString& knownId) {
+    came = how;
+    id.clear();
+    recentText.clear();
+    earlyVerdict.reset();
+    pendingGiveUp = {};
+    result = {};
+    current = Step::Idle;
+    if (!knownId.isEmpty() && !takeIdentity(knownId))
+        return;
+    if (settings.noRequest) {
+        line.awaitReceiver();
+        enter(Step::Starting);
+        return;
+    }
+    line.requestUpgrade();
+    enter(mayBeBooting ? Step::Booting : Step::Requesting);
+}
+
+void DeviceSequence::failBeforeStart(ErrorCode code, const QString& error) {
+    id.clear();
+    result = {};
+    current = Step::Idle;
+    end(code, error);
+}
+
+void DeviceSequence::request() {
+    line.requestUpgrade();
+    recentText.clear();
+    // Re-entered for its timers: the next request a second after this one.
+    enter(current == Step::Booting ? Step::Booting : Step::Requesting);
+}
+
+void DeviceSequence::deviceText(const QString& shown, const QStringList& wholeLines) {
+    const bool identified = (requestPhase() || current == Step::Starting) && lookForIdentity(wholeLines);
+    switch (current) {
+    case Step::Booting:
+    case Step::Requesting:
+        if (!settings.readyText.isEmpty()) {
+            recentText = (recentText + shown).right(settings.readyText.size() - 1 + shown.size());
+            if (recentText.contains(settings.readyText)) {
+                // The answer has come. An identity may still follow it in the same answer.
+                if (identities.active() && id.isEmpty())
+                    enter(Step::Answering);
+                else
+                    answerComplete();
+                break;
+            }
+        }
+        if (current == Step::Booting)
+            timers.arm(LineTimer::Quiet, kAnswerQuietMs); // a boot banner, or an answer it may not have heard
+        else if (settings.readyText.isEmpty())
+            enter(Step::Answering);
+        break;
+    case Step::Answering:
+        if (identified && !settings.readyText.isEmpty())
+            answerComplete(); // the ready text came before it: nothing more to wait for
+        else
+            timers.arm(LineTimer::Quiet, kAnswerQuietMs);
+        break;
+    case Step::Sending:
+        // From the end of the data on: the device may say what it thinks of the image before its last ACK.
+        for (const QString& l : wholeLines)
+            if (!earlyVerdict)
+                earlyVerdict = verdict.judge(l);
+        break;
+    case Step::Verifying:
+        for (const QString& l : wholeLines)
+            if (const std::optional<DeviceVerdict::Decision> decision = verdict.judge(l)) {
+                decide(*decision);
+                return;
+            }
+        break;
+    default:
+        break;
+    }
+}
+
+bool DeviceSequence::lookForIdentity(const QStringList& wholeLines) {
+    if (!identities.active() || !id.isEmpty())
+        return false;
+    for (const QString& l : wholeLines)
+        if (const std::optional<QString> found = identities.find(l))
+            return takeIdentity(*found);
+    return false;
+}
+
+bool DeviceSequence::takeIdentity(const QString& found) {
+    id = found;
+    line.identified(id);
+    switch (identities.judge(id, came)) {
+    case IdentityWatch::Decision::New:
+        identities.claim(id);
+        return true;
+    case IdentityWatch::Decision::SameAsPassed:
+    case IdentityWatch::Decision::SameAsFailed: {
+        Outcome same;
+        same.sameDevice = true;
+        leave(same);
+        return false;
+    }
+    case IdentityWatch::Decision::OnAnotherPort: {
+        Outcome twice;
+        twice.code = ErrorCode::DuplicateIdentity;
+        twice.error = QStringLiteral("device %1 is being upgraded on %2 at the same time")
+                          .arg(id, identities.otherPort(id));
+        leave(twice);
+        return false;
+    }
+    }
+    return false;
+}
+
+void DeviceSequence::answerComplete() {
+    // The device has paused: a line it has not ended is as whole as it will get before the transfer.
+    if (!lines.unfinished().isEmpty())
+        lookForIdentity({lines.unfinished()});
+    if (current == Step::Ending)
+        return; // left alone for its identity
+    line.startReceiver();
+    enter(Step::Starting);
+}
+
+void DeviceSequence::timeout(LineTimer timer) {
+    switch (timer) {
+    case LineTimer::Deadline:
+        timedOut();
+        break;
+    case LineTimer::RequestAgain:
+        if (current == Step::Booting || current == Step::Requesting)
+            request();
+        break;
+    case LineTimer::Quiet:
+        if (current == Step::Booting) {
+            // It has spoken and fallen quiet: it listens now, and hears this one.
+            current = Step::Requesting;
+            request();
+        } else if (current == Step::Answering) {
+            answerComplete();
+        }
+        break;
+    case LineTimer::Silence:
+        if (current == Step::Sending) {
+            pendingGiveUp.code = ErrorCode::NoProgress;
+            line.giveUp(QStringLiteral("Cancelled: the device acknowledged nothing for %1.")
+                            .arg(timeoutText(settings.silenceTimeoutMs)));
+        }
+        break;
+    case LineTimer::EndOfEvent:
+        if (current == Step::Ending) {
+            enter(Step::Ended);
+            identities.release();
+            line.sequenceEnded();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void DeviceSequence::timedOut() {
+    switch (current) {
+    case Step::Booting:
+    case Step::Requesting:
+    case Step::Answering:
+        if (current == Step::Answering && !settings.readyText.isEmpty()) {
+            answerComplete(); // the ready text came; an identity after it did not
+            break;
+        }
+        leave({ErrorCode::NoAnswer,
+               settings.readyText.isEmpty()
+                   ? QStringLiteral("no answer to the upgrade request within %1")
+                         .arg(timeoutText(settings.answerTimeoutMs))
+                   : QStringLiteral("the device did not print \"%1\" within %2")
+                         .arg(settings.readyText, timeoutText(settings.answerTimeoutMs)),
+               {},
+               false});
+        break;
+    case Step::Starting:
+        leave({ErrorCode::NoReceiver,
+               QStringLiteral("the device's receiver did not ask for the file within %1")
+                   .arg(timeoutText(settings.startTimeoutMs)),
+               {},
+               false});
+        break;
+    case Step::Verifying:
+        // The time is over: a line not ended decides as it stands.
+        if (const std::optional<DeviceVerdict::Decision> decision = verdict.judge(lines.unfinished()))
+            decide(*decision);
+        else if (verdict.passesWithoutVerdict()) {
+            end(ErrorCode::None, {});
+        } else {
+            end(ErrorCode::NoVerdict,
+                QStringLiteral("no verdict from the device within %1").arg(timeoutText(settings.verdictTimeoutMs)));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void DeviceSequence::transferStarted() {
+    if (current == Step::Starting)
+        enter(Step::Sending);
+}
+
+void DeviceSequence::transferProgressed() {
+    if (current == Step::Sending)
+        timers.arm(LineTimer::Silence, settings.silenceTimeoutMs);
+}
+
+void DeviceSequence::transferEnded(TransferEnd how, const QString& reason) {
+    if (current != Step::Sending)
+        return;
+    switch (how) {
+    case TransferEnd::Complete:
+        if (earlyVerdict) {
+            decide(*earlyVerdict);
+        } else if (verdict.wanted()) {
+            // Taken on the line is not yet flashed and checked: the device says whether it took the image.
+            enter(Step::Verifying);
+        } else {
+            end(ErrorCode::None, {});
+        }
+        break;
+    case TransferEnd::CancelledByDevice:
+        end(ErrorCode::DeviceCancelled, QStringLiteral("Cancelled by the device."));
+        break;
+    case TransferEnd::RepeatLimit:
+        end(ErrorCode::TooManyResends, reason);
+        break;
+    case TransferEnd::ImageProblem:
+        end(ErrorCode::ImageProblem, reason);
+        break;
+    case TransferEnd::GivenUp:
+    case TransferEnd::LineLost:
+        end(pendingGiveUp.code == ErrorCode::None ? ErrorCode::PortLost : pendingGiveUp.code, reason);
+        break;
+    }
+}
+
+void DeviceSequence::portLost(bool refusedWrite, const QString& portName) {
+    const ErrorCode code = refusedWrite ? ErrorCode::WriteRefused : ErrorCode::PortLost;
+    if (current == Step::Sending) {
+        pendingGiveUp.code = code; // the engine gives the transfer up right after this
+        return;
+    }
+    if (!requestPhase() && current != Step::Starting && current != Step::Verifying)
+        return;
+    end(code, (refusedWrite ? QStringLiteral("the port stopped taking bytes (%1)")
+                            : QStringLiteral("the port went away (%1)"))
+                  .arg(portName));
+}
+
+void DeviceSequence::interrupt() {
+    switch (current) {
+    case Step::Booting:
+    case Step::Requesting:
+    case Step::Answering:
+    case Step::Starting:
+        leave({ErrorCode::Interrupted, QStringLiteral("interrupted"), {}, false});
+        break;
+    case Step::Sending:
+        pendingGiveUp.code = ErrorCode::Interrupted;
+        line.giveUp(QStringLiteral("Cancelled: interrupted."));
+        break;
+    case Step::Verifying:
+        end(ErrorCode::Interrupted, QStringLiteral("interrupted before the device's verdict"));
+        break;
+    default:
+        break;
+    }
+}
+
+void DeviceSequence::leave(Outcome outcome) {
+    if (current == Step::Starting)
+        line.cancelReceiver();
+    else if (requestPhase())
+        line.leaveUpgradeMode();
+    endWith(std::move(outcome));
+}
+
+void DeviceSequence::decide(const DeviceVerdict::Decision& decision) {
+    endWith({decision.ok ? ErrorCode::None : ErrorCode::DeviceRejected,
+             decision.ok ? QString() : QStringLiteral("the device reported: ") + decision.line, decision.line, false});
+}
+
+void DeviceSequence::end(ErrorCode code, const QString& error) {
+    endWith({code, error, {}, false});
+}
+
+void DeviceSequence::endWith(Outcome outcome) {
+    result = std::move(outcome);
+    if (!result.sameDevice && !id.isEmpty())
+        identities.remember(id, result.code == ErrorCode::None);
+    enter(Step::Ending);
+}

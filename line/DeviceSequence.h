@@ -1,0 +1,115 @@
+#pragma once
+
+#include "line/DeviceVerdict.h"
+#include "line/ErrorCode.h"
+#include "line/IdentityWatch.h"
+#include "line/LineSettings.h"
+#include "line/LineTimers.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class LineSplitter;
+
+// What one device's sequence asks of its line.
+class DeviceLine {
+public:
+    virtual ~DeviceLine() = default;
+    virtual void requestUpgrade() = 0;                // "upgrade" and a carriage return
+    virtual void startReceiver() = 0;                 // "1"
+    virtual void leaveUpgradeMode() = 0;              // "2"
+    virtual void cancelReceiver() = 0;                // CAN to a receiver that waits for a transfer
+    virtual void giveUp(const QString& reason) = 0;   // a running transfer cancelled on the line
+    virtual void awaitReceiver() = 0;                 // no request: the device waits in its receiver already
+    virtual void identified(const QString& id) = 0;   // the device's identity, once known
+    virtual void sequenceEnded() = 0;                 // the step is Ended: the outcome can be read
+};
+
+// Where one device is, from the request to its result, as an explicit machine. Each step arms exactly its own
+// timers; events (the device's text, a time-out, the transfer's start, progress and end, a lost port, an
+// interrupt) move it on, and what it does goes to the line seam. It knows nothing of ports, Qt or clocks.
+//
+// The request is written again every second until the device answers it. A device whose port has only just
+// appeared may still be booting and not hear the first request: its boot banner is then no answer, so on such a
+// port the request goes again once the device has spoken and fallen quiet, and the answer is what follows a
+// request it heard. A device that hears the request twice answers twice, and the answer is read until the line
+// is quiet.
+class DeviceSequence {
+public:
+    enum class Step {
+        Idle,
+        Booting,    // requested, but the device may not listen yet
+        Requesting, // requested of a device that listens: waiting for its answer
+        Answering,  // the answer is coming; with a ready text: it came, and the identity may follow it
+        Starting,   // "1" sent: waiting for the receiver
+        Sending,    // the transfer runs
+        Verifying,  // the transfer is complete: waiting for the device's verdict
+        Ending,     // decided: the result follows once the event that decided it is over
+        Ended,
+    };
+    // How the transfer ended inside the sender.
+    enum class TransferEnd { Complete, CancelledByDevice, GivenUp, LineLost, RepeatLimit, ImageProblem };
+
+    struct Outcome {
+        ErrorCode code = ErrorCode::None;
+        QString error;
+        QString verdict;         // the line that decided, with pass or fail texts
+        bool sameDevice = false; // left alone: no result, not counted
+        bool ok() const { return code == ErrorCode::None && !sameDevice; }
+    };
+
+    static constexpr int kAnswerQuietMs = 500;   // the device has said what it says to the request
+    static constexpr int kRequestAgainMs = 1000; // no answer yet: the request again
+
+    DeviceSequence(const LineSettings& settings, DeviceLine& line, LineTimers& timers, IdentityWatch& identities,
+                   const LineSplitter& lines);
+
+    Step step() const { return current; }
+    const Outcome& outcome() const { return result; }
+    const QString& deviceId() const { return id; }
+
+    // A new device. mayBeBooting: its port has only just appeared. knownId: the identity it showed already.
+    void start(bool mayBeBooting, IdentityWatch::HowItCame how, const QString& knownId = {});
+
+    // A device that could not even be started (its port would not open): its result, with nothing written.
+    void failBeforeStart(ErrorCode code, const QString& error);
+
+    void deviceText(const QString& shown, const QStringList& wholeLines);
+    void timeout(LineTimer timer);
+    void transferStarted();
+    void transferProgressed();
+    void transferEnded(TransferEnd end, const QString& reason);
+    void portLost(bool refusedWrite, const QString& portName);
+    void interrupt();
+
+private:
+    void enter(Step next);
+    void request();
+    void answerComplete();
+    // True when an identity was found in these lines and taken for a new device.
+    bool lookForIdentity(const QStringList& wholeLines);
+    bool takeIdentity(const QString& found);
+    // Leaves the device as it was (out of upgrade mode, or its receiver cancelled) and ends with this outcome.
+    void leave(Outcome outcome);
+    void decide(const DeviceVerdict::Decision& decision);
+    void end(ErrorCode code, const QString& error);
+    void endWith(Outcome outcome);
+    void timedOut();
+    bool requestPhase() const;
+
+    const LineSettings& settings;
+    DeviceLine& line;
+    LineTimers& timers;
+    IdentityWatch& identities;
+    const LineSplitter& lines;
+    DeviceVerdict verdict;
+
+    Step current = Step::Idle;
+    IdentityWatch::HowItCame came = IdentityWatch::HowItCame::ShownByOperator;
+    QString id;
+    QString recentText; // the end of what the device printed, as long as the ready text can straddle two reads
+    std::optional<DeviceVerdict::Decision> earlyVerdict; // printed before the transfer's end was acknowledged
+    Outcome pendingGiveUp;                               // why the tool gives the running transfer up
+    Outcome result;
+};

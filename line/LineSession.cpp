@@ -1,0 +1,102 @@
+#include "line/LineSession.h"
+
+#include "line/ResultRecord.h"
+
+LineSession::LineSession(const LineSettings& settings, const UpgradeImage& image, LineSessionEvents& events,
+                         ResultsFile* results)
+    : settings(settings), image(image), events(events), results(results) {}
+
+void LineSession::start() {
+    for (PortLine* port : ports) {
+        if (!mayStartAnother())
+            port->stop();
+        else if (settings.loop)
+            port->waitForNextDevice(true); // the first device too: it may not be plugged in yet
+        else
+            startDevice(*port);
+    }
+}
+
+bool LineSession::mayStartAnother() const {
+    return !stopAsked && !recordsLost && (settings.count == 0 || devicesStarted < settings.count);
+}
+
+void LineSession::startDevice(PortLine& port) {
+    ++devicesStarted;
+    events.deviceStarted(port);
+    port.startDevice();
+}
+
+void LineSession::deviceEnded(PortLine& port, const DeviceResult& result) {
+    if (!result.ok())
+        ++failures;
+    // The record first: once a person or a script sees the result, it is on the disk.
+    if (results && !results->append(resultRecord(port.portName(), image, result)) && !recordsLost) {
+        recordsLost = true;
+        events.notice(nullptr, QStringLiteral("the result of %1's device %2 could not be stored in %3: %4; no "
+                                              "further device is started")
+                                   .arg(port.portName())
+                                   .arg(result.device)
+                                   .arg(results->path(), results->error()));
+    }
+    events.deviceEnded(port, result);
+    if (settings.loop && mayStartAnother()) {
+        port.waitForNextDevice();
+        return;
+    }
+    port.stop();
+    stopIdlePorts();
+}
+
+void LineSession::nextDeviceThere(PortLine& port) {
+    if (mayStartAnother())
+        startDevice(port);
+    else
+        port.stop();
+}
+
+void LineSession::sameDeviceAgain(PortLine& port, const QString& id, bool counted) {
+    // It was no new device: it does not count towards the devices of the run.
+    if (counted)
+        --devicesStarted;
+    events.sameDeviceAgain(port, id);
+    if (!mayStartAnother())
+        port.stop();
+}
+
+void LineSession::stopIdlePorts() {
+    // No device may start any more: a port still waiting for its next (or first) device would wait for ever.
+    if (mayStartAnother())
+        return;
+    for (PortLine* port : ports) {
+        const PortLine::Phase phase = port->phase();
+        if (phase == PortLine::Phase::WaitingForDevice || phase == PortLine::Phase::Idle)
+            port->stop();
+    }
+}
+
+void LineSession::enterPressed() {
+    for (PortLine* port : ports)
+        port->enterPressed();
+}
+
+void LineSession::interrupt() {
+    if (stopAsked)
+        return;
+    stopAsked = true;
+    for (PortLine* port : ports)
+        port->interrupt();
+}
+
+void LineSession::stopped(PortLine&) {
+    if (++stoppedPorts == int(ports.size()))
+        events.finished();
+}
+
+LineSession::Ending LineSession::ending() const {
+    if (stopAsked)
+        return Ending::Interrupted;
+    if (recordsLost)
+        return Ending::RecordsLost;
+    return failures ? Ending::SomeFailed : Ending::AllPassed;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "line/PortLine.h"
+#include "line/ResultsFile.h"
+
+#include <vector>
+
+// What a line's run tells its face.
+class LineSessionEvents {
+public:
+    virtual ~LineSessionEvents() = default;
+    virtual void portChanged(PortLine& port) = 0;
+    virtual void deviceStarted(PortLine& port) = 0;
+    // The record is stored (or was refused) before this is told: whatever is shown is on the disk already.
+    virtual void deviceEnded(PortLine& port, const DeviceResult& result) = 0;
+    virtual void sameDeviceAgain(PortLine& port, const QString& id) = 0;
+    virtual void devicePrinted(PortLine& port, const QStringList& lines) = 0;
+    // Something for the operator that is no device's result; port is null when it concerns the whole run.
+    virtual void notice(PortLine* port, const QString& text) = 0;
+    // Every port has stopped.
+    virtual void finished() = 0;
+};
+
+// All ports of one line, at once and each on its own: starts a device on every port, and in a production loop
+// the next device on a port once it is there, until the count of devices has started in all, the run is
+// interrupted, or a result could not be stored; then every port that is not busy with a device stops at once.
+class LineSession : public PortLineEvents {
+public:
+    // Why the run ended, for the exit status.
+    enum class Ending { AllPassed, SomeFailed, RecordsLost, Interrupted };
+
+    LineSession(const LineSettings& settings, const UpgradeImage& image, LineSessionEvents& events,
+                ResultsFile* results = nullptr);
+
+    // Each port is made with this session as its events, then given here.
+    void addPort(PortLine& port) { ports.push_back(&port); }
+    const std::vector<PortLine*>& allPorts() const { return ports; }
+    IdentityClaims& identityClaims() { return claims; }
+
+    void start();
+    // Ctrl-C, a signal or Stop: every running transfer is cancelled on its line. The first one counts.
+    void interrupt();
+    // The operator's Enter: the ports that wait for it go on.
+    void enterPressed();
+    Ending ending() const;
+    bool interrupted() const { return stopAsked; }
+
+private:
+    // PortLineEvents
+    void changed(PortLine& port) override { events.portChanged(port); }
+    void deviceEnded(PortLine& port, const DeviceResult& result) override;
+    void nextDeviceThere(PortLine& port) override;
+    void sameDeviceAgain(PortLine& port, const QString& id, bool counted) override;
+    void stopped(PortLine& port) override;
+    void devicePrinted(PortLine& port, const QStringList& lines) override { events.devicePrinted(port, lines); }
+    void notice(PortLine& port, const QString& text) override { events.notice(&port, text); }
+
+    bool mayStartAnother() const;
+    void startDevice(PortLine& port);
+    void stopIdlePorts();
+
+    const LineSettings& settings;
+    const UpgradeImage& image;
+    LineSessionEvents& events;
+    ResultsFile* results;
+    IdentityClaims claims;
+    std::vector<PortLine*> ports;
+    int devicesStarted = 0;
+    int failures = 0;
+    int stoppedPorts = 0;
+    bool stopAsked = false;
+    bool recordsLost = false;
+};

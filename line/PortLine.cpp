@@ -1,0 +1,331 @@
+#include "line/PortLine.h"
+
+#include "serial/PortName.h"
+
+PortLine::PortLine(QString portName, const UpgradeImage& image, const LineSettings& settings, Platform platform,
+                   PortLineEvents& events, IdentityClaims* claims, const QString& logPath,
+                   DeviceLogFile::Clock logClock)
+    : name(std::move(portName)), image(image), settings(settings), logic(platform.logic), port(platform.port),
+      clock(platform.clock), events(events), identities(settings.idPattern, name, claims),
+      sequence(settings, *this, platform.timers, identities, lines),
+      watch(settings.nextDevice, *this, platform.timers), log(logPath, std::move(logClock)) {
+    platform.face.attach(*this, image.path);
+    logic.txTicks().setAnswerDelayMs(settings.answerDelayMs);
+    // Every device gets the image as it was checked, and a device that asks for one packet again and again is
+    // given up instead of kept busy for ever.
+    logic.sender().TxYmodem_UseImage(image.content);
+    logic.sender().TxRepeatLimit = settings.maxResends;
+}
+
+PortLine::Phase PortLine::phase() const {
+    switch (activity) {
+    case Activity::Idle:
+        return Phase::Idle;
+    case Activity::Waiting:
+        return Phase::WaitingForDevice;
+    case Activity::Stopped:
+        return Phase::Stopped;
+    case Activity::Device:
+        break;
+    }
+    switch (sequence.step()) {
+    case DeviceSequence::Step::Booting:
+    case DeviceSequence::Step::Requesting:
+    case DeviceSequence::Step::Answering:
+        return Phase::Requesting;
+    case DeviceSequence::Step::Starting:
+        return Phase::Starting;
+    case DeviceSequence::Step::Sending:
+        return Phase::Sending;
+    case DeviceSequence::Step::Verifying:
+        return Phase::Verifying;
+    default:
+        return Phase::Idle;
+    }
+}
+
+QString PortLine::stateText() const {
+    switch (phase()) {
+    case Phase::Idle:
+        return QStringLiteral("idle");
+    case Phase::Requesting:
+        return QStringLiteral("requesting upgrade");
+    case Phase::Starting:
+        return QStringLiteral("waiting for the receiver");
+    case Phase::Sending:
+        return QStringLiteral("sending");
+    case Phase::Verifying:
+        return QStringLiteral("waiting for the verdict");
+    case Phase::Stopped:
+        return QStringLiteral("stopped");
+    case Phase::WaitingForDevice:
+        break;
+    }
+    switch (watch.state()) {
+    case NextDeviceWatch::State::PortToGo:
+        return QStringLiteral("unplug for the next device");
+    case NextDeviceWatch::State::FirstPort:
+    case NextDeviceWatch::State::PortToComeBack:
+    case NextDeviceWatch::State::PortToComeBackNext:
+        return QStringLiteral("waiting for the port");
+    case NextDeviceWatch::State::Enter:
+        return QStringLiteral("press Enter for the next device");
+    default:
+        return QStringLiteral("waiting for the next device");
+    }
+}
+
+bool PortLine::openPort() {
+    const std::optional<ComPortTarget> target = portTarget(name);
+    if (!target) {
+        lastOpen = {false, false, QStringLiteral("port name not understood")};
+        return false;
+    }
+    // A port is the device it was first opened as: ComN whose mapping entry has gone (with its adapter) is gone
+    // too, not the /dev/ttyS device that ComN means without an entry.
+    if (openedThroughEntry && target->mappingEntry.isEmpty()) {
+        lastOpen = {false, true, QStringLiteral("No such device: %1 has gone.").arg(name)};
+        return false;
+    }
+    lastOpen = port.open(*target, settings.baudRate);
+    if (!lastOpen.ok)
+        return false;
+    openedThroughEntry = openedThroughEntry || !target->mappingEntry.isEmpty();
+    logic.portOpened();
+    return true;
+}
+
+bool PortLine::reopen() {
+    const QString toldBefore = lastOpen.noDevice ? QString() : lastOpen.problem;
+    if (openPort())
+        return true;
+    // A port that is not there is what a loop waits for; any other reason is the operator's to mend, and is told
+    // once, and again when it changes.
+    if (!lastOpen.noDevice && lastOpen.problem != toldBefore)
+        events.notice(*this, QStringLiteral("cannot open the port: %1; trying again").arg(lastOpen.problem));
+    return false;
+}
+
+void PortLine::startDevice() {
+    ++deviceCount;
+    deviceStartedMs = nowMs();
+    activity = Activity::Device;
+    logic.progress().reset();
+    log.note(QStringLiteral("device %1 started").arg(deviceCount));
+    const NextDeviceWatch::Arrival arrival = watch.arrival();
+    const QString knownId = std::exchange(greetingId, QString());
+    if (!port.isOpen() && !openPort()) {
+        sequence.failBeforeStart(ErrorCode::CannotOpen, QStringLiteral("cannot open the port: ") + lastOpen.problem);
+    } else {
+        logic.flow().fileChosen(image.path);
+        sequence.start(arrival.portJustAppeared, arrival.how, knownId);
+    }
+    events.changed(*this);
+}
+
+void PortLine::sequenceEnded() {
+    activity = Activity::Idle;
+    const DeviceSequence::Outcome& outcome = sequence.outcome();
+    if (outcome.sameDevice) {
+        // The device upgraded last on this port: rebooted, or put back. It is left as it was and not counted.
+        const QString id = sequence.deviceId();
+        log.note(QStringLiteral("same device again: %1; not upgraded again").arg(id));
+        --deviceCount;
+        waitForNextDevice();
+        events.sameDeviceAgain(*this, id, true);
+        return;
+    }
+    const DeviceResult result = resultOf(outcome);
+    log.note(result.ok() ? QStringLiteral("device %1: ok").arg(deviceCount)
+                         : QStringLiteral("device %1 failed: %2").arg(deviceCount).arg(result.error));
+    if (!lines.unfinished().isEmpty())
+        events.devicePrinted(*this, {lines.takeUnfinished()});
+    events.deviceEnded(*this, result);
+}
+
+DeviceResult PortLine::resultOf(const DeviceSequence::Outcome& outcome) {
+    DeviceResult result;
+    result.code = outcome.code;
+    result.error = outcome.ok() ? QString() : (outcome.error.isEmpty() ? QStringLiteral("failed") : outcome.error);
+    result.device = deviceCount;
+    result.deviceId = sequence.deviceId();
+    result.verdict = outcome.verdict;
+    const TransferFigures& band = figures();
+    result.sentBytes = band.sentBytes();
+    result.runMs = nowMs() - deviceStartedMs;
+    // The transfer's own time: to the final ACK, not to the verdict that may follow it.
+    result.transferMs = band.elapsedMs(nowMs());
+    result.resends = logic.sender().resends;
+    outcome.ok() ? ++passCount : ++failCount;
+    result.passes = passCount;
+    result.failures = failCount;
+    return result;
+}
+
+void PortLine::waitForNextDevice(bool first) {
+    // Back to the start, as Restart is after a transfer: nothing is written, the port stays open.
+    logic.flow().Clear_ForRestart();
+    greetingId.clear();
+    activity = Activity::Waiting;
+    first ? watch.watchFirst() : watch.watchNext();
+    events.changed(*this);
+}
+
+void PortLine::deviceThere() {
+    // A device that announced who it is in its greeting and is the last one again is left alone before a word.
+    if (!lines.unfinished().isEmpty() && greetingId.isEmpty())
+        if (const std::optional<QString> found = identities.find(lines.unfinished()))
+            greetingId = *found;
+    if (!greetingId.isEmpty()) {
+        const IdentityWatch::Decision decision = identities.judge(greetingId, watch.arrival().how);
+        if (decision == IdentityWatch::Decision::SameAsPassed || decision == IdentityWatch::Decision::SameAsFailed) {
+            const QString id = std::exchange(greetingId, QString());
+            log.note(QStringLiteral("same device again: %1; not upgraded again").arg(id));
+            watch.restart();
+            events.sameDeviceAgain(*this, id, false);
+            return;
+        }
+    }
+    activity = Activity::Idle;
+    events.nextDeviceThere(*this);
+}
+
+void PortLine::enterPressed() {
+    if (activity == Activity::Waiting)
+        watch.enterPressed();
+    events.changed(*this);
+}
+
+void PortLine::stop() {
+    if (activity == Activity::Stopped)
+        return;
+    watch.stop();
+    activity = Activity::Stopped;
+    port.close();
+    log.close();
+    events.changed(*this);
+    events.stopped(*this);
+}
+
+void PortLine::interrupt() {
+    if (activity == Activity::Device)
+        sequence.interrupt();
+    else
+        stop();
+}
+
+void PortLine::timeout(LineTimer timer) {
+    if (activity == Activity::Device)
+        sequence.timeout(timer);
+    else if (activity == Activity::Waiting)
+        watch.timeout(timer);
+    events.changed(*this);
+}
+
+void PortLine::shown(const QString& logText, bool atTheEnd) {
+    const QString text = readable.next(logText);
+    log.deviceText(text);
+    const QStringList whole = lines.add(text);
+    if (!whole.isEmpty())
+        events.devicePrinted(*this, whole);
+    if (activity == Activity::Device) {
+        if (atTheEnd || sequence.step() != DeviceSequence::Step::Sending)
+            sequence.deviceText(text, whole);
+    } else if (activity == Activity::Waiting) {
+        watch.deviceText();
+        if (watch.state() == NextDeviceWatch::State::Greeting && greetingId.isEmpty())
+            for (const QString& line : whole)
+                if (const std::optional<QString> found = identities.find(line)) {
+                    greetingId = *found;
+                    break;
+                }
+    }
+}
+
+void PortLine::commandRefused(const QString& why) {
+    log.note(why);
+}
+
+void PortLine::deviceText(const QString& logText) {
+    shown(logText, false);
+}
+
+void PortLine::textAtTheEnd(const QString& logText) {
+    shown(logText, true);
+}
+
+void PortLine::transferStarting() {
+    lines.clear(); // the receiver's polls: no line of the device's
+    sequence.transferStarted();
+    events.changed(*this);
+}
+
+void PortLine::transferProgressed() {
+    sequence.transferProgressed();
+    events.changed(*this);
+}
+
+void PortLine::transferComplete() {
+    sequence.transferEnded(DeviceSequence::TransferEnd::Complete, {});
+}
+
+void PortLine::transferFailed(const QString& reason) {
+    using Cause = Module_TxYmodem::GiveUpCause;
+    using End = DeviceSequence::TransferEnd;
+    switch (logic.sender().giveUpCause) {
+    case Cause::RepeatLimit:
+        sequence.transferEnded(End::RepeatLimit, reason);
+        break;
+    case Cause::LineLost:
+        sequence.transferEnded(End::LineLost, reason);
+        break;
+    case Cause::FileProblem:
+        sequence.transferEnded(End::ImageProblem, reason);
+        break;
+    default:
+        sequence.transferEnded(End::GivenUp, reason);
+        break;
+    }
+}
+
+void PortLine::transferCancelled() {
+    sequence.transferEnded(DeviceSequence::TransferEnd::CancelledByDevice, {});
+}
+
+void PortLine::portLost() {
+    if (activity == Activity::Device)
+        sequence.portLost(port.lostOnWrite(), port.deviceName());
+    else if (activity == Activity::Waiting)
+        watch.portLost();
+    events.changed(*this);
+}
+
+void PortLine::requestUpgrade() {
+    logic.flow().CmdStart_Click(); // "upgrade" and a carriage return
+}
+
+void PortLine::startReceiver() {
+    logic.flow().Cmd_Click_Click(0); // "1"
+}
+
+void PortLine::leaveUpgradeMode() {
+    if (port.isOpen())
+        logic.flow().Cmd_Click_Click(1); // "2"
+}
+
+void PortLine::cancelReceiver() {
+    logic.cancelReceiver();
+}
+
+void PortLine::giveUp(const QString& reason) {
+    logic.giveUp(reason);
+}
+
+void PortLine::awaitReceiver() {
+    logic.awaitReceiver();
+}
+
+void PortLine::identified(const QString& id) {
+    log.note(QStringLiteral("device identity: %1").arg(id));
+    events.changed(*this);
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "flow/ReadableDeviceText.h"
+#include "line/DeviceLogFile.h"
+#include "line/DeviceResult.h"
+#include "line/DeviceSequence.h"
+#include "line/HeadlessFace.h"
+#include "line/IdentityWatch.h"
+#include "line/LinePort.h"
+#include "line/LineSplitter.h"
+#include "line/NextDeviceWatch.h"
+#include "line/UpgradeImage.h"
+
+class PortLine;
+
+// What one port of a line tells whoever runs the line.
+class PortLineEvents {
+public:
+    virtual ~PortLineEvents() = default;
+    virtual void changed(PortLine& port) = 0;
+    virtual void deviceEnded(PortLine& port, const DeviceResult& result) = 0;
+    virtual void nextDeviceThere(PortLine& port) = 0;
+    // The device that came was the last one again: left alone, not counted; the port waits on. counted: it had
+    // been started (and so counted) before it showed who it is.
+    virtual void sameDeviceAgain(PortLine& port, const QString& id, bool counted) = 0;
+    virtual void stopped(PortLine& port) = 0;
+    // Whole lines the device printed, as a person reads them.
+    virtual void devicePrinted(PortLine& port, const QStringList& lines) = 0;
+    // Something the operator should know that is no device's result: why the port cannot be opened.
+    virtual void notice(PortLine& port, const QString& text) = 0;
+};
+
+// One port of a production line: its devices one after the other, each through the device sequence, and in a
+// loop the wait for the next one. It wires the engine's logic, the two machines, the identity watch and the log
+// on the platform's seams (the real port and timers, or a test's), and keeps the port's counts and its last
+// result for the faces. It decides nothing the machines decide.
+class PortLine : private HeadlessEvents, private DeviceLine, private WatchedPort {
+public:
+    // What the port does, as faces show it.
+    enum class Phase { Idle, Requesting, Starting, Sending, Verifying, WaitingForDevice, Stopped };
+
+    struct Platform {
+        UpgradeLogic& logic;
+        HeadlessFace& face;
+        LinePort& port;
+        LineTimers& timers;
+        const MonotonicClock& clock;
+    };
+
+    PortLine(QString name, const UpgradeImage& image, const LineSettings& settings, Platform platform,
+             PortLineEvents& events, IdentityClaims* claims = nullptr, const QString& logPath = {},
+             DeviceLogFile::Clock logClock = {});
+
+    const QString& portName() const { return name; }
+    Phase phase() const;
+    // "requesting upgrade", "sending", "waiting for the next device", ...
+    QString stateText() const;
+    const TransferFigures& figures() const { return logic.progress().figures(); }
+    qint64 nowMs() const { return clock.nowNs() / 1000000; }
+    int passes() const { return passCount; }
+    int failures() const { return failCount; }
+    const QString& deviceId() const { return sequence.deviceId(); }
+    bool waitsForEnter() const { return activity == Activity::Waiting && watch.state() == NextDeviceWatch::State::Enter; }
+    DeviceSequence::Step step() const { return sequence.step(); }
+    NextDeviceWatch::State waitState() const { return watch.state(); }
+    // Why the log file cannot be written; empty when it can.
+    QString logProblem() const { return log.problem(); }
+
+    // Starts the next device: opens the port unless it is open, and runs the sequence.
+    void startDevice();
+    // Production loop: watches the port for the next device. The first device of a port is there as soon as its
+    // port is.
+    void waitForNextDevice(bool first = false);
+    void enterPressed();
+    // No more devices on this port: closes it.
+    void stop();
+    // Ctrl-C or Stop: a running transfer is cancelled on its line; whatever else the port does ends at once.
+    void interrupt();
+    void timeout(LineTimer timer);
+
+private:
+    enum class Activity { Idle, Device, Waiting, Stopped };
+
+    // HeadlessEvents
+    void commandRefused(const QString& why) override;
+    void deviceText(const QString& logText) override;
+    void textAtTheEnd(const QString& logText) override;
+    void transferStarting() override;
+    void transferProgressed() override;
+    void transferComplete() override;
+    void transferFailed(const QString& reason) override;
+    void transferCancelled() override;
+    void portLost() override;
+    // DeviceLine
+    void requestUpgrade() override;
+    void startReceiver() override;
+    void leaveUpgradeMode() override;
+    void cancelReceiver() override;
+    void giveUp(const QString& reason) override;
+    void awaitReceiver() override;
+    void identified(const QString& id) override;
+    void sequenceEnded() override;
+    // WatchedPort
+    bool isOpen() const override { return port.isOpen(); }
+    bool reopen() override;
+    void deviceThere() override;
+
+    bool openPort();
+    // The text as shown, to the log, the faces and whichever machine is listening.
+    void shown(const QString& text, bool atTheEnd);
+    DeviceResult resultOf(const DeviceSequence::Outcome& outcome);
+
+    QString name;
+    const UpgradeImage& image;
+    const LineSettings& settings;
+    UpgradeLogic& logic;
+    LinePort& port;
+    const MonotonicClock& clock;
+    PortLineEvents& events;
+    IdentityWatch identities;
+    LineSplitter lines;
+    DeviceSequence sequence;
+    NextDeviceWatch watch;
+    DeviceLogFile log;
+    ReadableDeviceText readable;
+
+    Activity activity = Activity::Idle;
+    QString greetingId;          // who the device that announces itself is, as its greeting says
+    bool openedThroughEntry = false; // ComN opened through its mapping entry: without it, the port is gone
+    LinePort::Opened lastOpen;
+    int deviceCount = 0;
+    int passCount = 0;
+    int failCount = 0;
+    qint64 deviceStartedMs = 0;
+};

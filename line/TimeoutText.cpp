@@ -1,0 +1,12 @@
+#include "line/TimeoutText.h"
+
+#include "flow/TransferFigures.h"
+
+QString timeoutText(int ms) {
+    if (ms % 1000 == 0 || ms >= 60000)
+        return TransferFigures::silence(ms);
+    QString seconds = QString::number(ms / 1000.0, 'f', 3);
+    while (seconds.endsWith(u'0'))
+        seconds.chop(1);
+    return seconds + QStringLiteral(" s");
+}
