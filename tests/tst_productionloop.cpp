@@ -1,0 +1,340 @@
+// The production loop on virtual time: one device's sequence and every time rule of it, the wait for the next
+// device in each mode, identities, verdicts, results and the session's count, each on a simulated device whose
+// answers come in pieces a few ms apart. Every rule that takes seconds or minutes of line time runs here in
+// milliseconds, and the same way every time.
+
+#include "cli/CliOptions.h"
+#include "support/LineRig.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(RigDevice::Options)
+
+namespace {
+
+const QByteArray kCancel(5, '\x18');
+
+// The line's settings as velmora-cli takes them.
+LineSettings settingsFrom(const QStringList& options) {
+    const ParsedCliArguments parsed =
+        parseCliArguments(QStringList{"velmora-cli", "--port", "/dev/x"} + options + QStringList{"fw.bin"});
+    if (!parsed.options)
+        qFatal("%s", qPrintable(parsed.message));
+    return parsed.options->line;
+}
+
+RigDevice::Options device(const std::function<void(RigDevice::Options&)>& change = {}) {
+    RigDevice::Options o;
+    if (change)
+        change(o);
+    return o;
+}
+
+QByteArray times(const QByteArray& bytes, int n) {
+    QByteArray all;
+    for (int i = 0; i < n; ++i)
+        all += bytes;
+    return all;
+}
+
+} // namespace
+
+class tst_productionloop : public QObject {
+    Q_OBJECT
+
+private slots:
+    // One device from the request to its result: what the tool wrote outside the transfer, how the transfer
+    // ended on the device's side, the result's code and text, and when it came. Each time-out of each step is a
+    // row, at its exact time.
+    void oneDevice_data() {
+        QTest::addColumn<RigDevice::Options>("dev");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("commands"); // what the device heard outside its receiver
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<double>("atMs"); // when the result came; -1 for any time
+        QTest::addColumn<int>("resends");
+
+        QTest::newRow("a good device") << device() << QStringList() << QByteArray("upgrade\r1") << "" << "" << -1.0
+                                       << 0;
+        QTest::newRow("never answers: the request each second, then 2 at the answer time-out")
+            << device([](auto& o) { o.answersRequest = false; }) << QStringList{"--answer-timeout", "3.5"}
+            << times("upgrade\r", 4) + "2" << "no_answer" << "no answer to the upgrade request within 3.5 s"
+            << 3500.0 << 0;
+        QTest::newRow("prints, but never the ready text")
+            << device([](auto& o) { o.readyText = "\r\nUnknown command.\r\n"; })
+            << QStringList{"--ready-text", "Upgrade mode ready.", "--answer-timeout", "2"}
+            << times("upgrade\r", 2) + "2" << "no_answer"
+            << "the device did not print \"Upgrade mode ready.\" within 2 s" << 2000.0 << 0;
+        QTest::newRow("its receiver never starts: CAN at the start time-out")
+            << device([](auto& o) { o.receiverStarts = false; }) << QStringList{"--start-timeout", "60"}
+            << QByteArray("upgrade\r1") + kCancel << "no_receiver"
+            << "the device's receiver did not ask for the file within 1 min" << -1.0 << 0;
+        QTest::newRow("falls silent mid-transfer: cancelled at the silence time-out")
+            << device([](auto& o) { o.faults.silentAfterBlock = 2; }) << QStringList{"--silence-timeout", "30"}
+            << QByteArray("upgrade\r1") << "no_progress" << "Cancelled: the device acknowledged nothing for 30 s."
+            << -1.0 << 0;
+        QTest::newRow("a block NAKed for ever: --max-resends")
+            << device([](auto& o) {
+                   o.faults.nakBlock = 2;
+                   o.faults.nakTimes = 1000000;
+               })
+            << QStringList{"--max-resends", "3"} << QByteArray("upgrade\r1") << "too_many_resends"
+            << "Cancelled: block 2 was resent 3 times in a row." << -1.0 << 3;
+        // The cancel comes while the resend waits for a quiet line: seen at once, and nothing more is sent.
+        QTest::newRow("a cancel 3 ms after a NAK")
+            << device([](auto& o) { o.faults.nakThenCancelBlock = 2; }) << QStringList() << QByteArray("upgrade\r1")
+            << "device_cancelled" << "Cancelled by the device." << -1.0 << 0;
+        QTest::newRow("two NAKs, then on") << device([](auto& o) {
+            o.faults.nakBlock = 2;
+            o.faults.nakTimes = 2;
+        }) << QStringList() << QByteArray("upgrade\r1")
+                                           << "" << "" << -1.0 << 2;
+        QTest::newRow("the device verifies the image")
+            << device([](auto& o) { o.afterTransfer = {{300, "\r\nImage verified.\r\n"}}; })
+            << QStringList{"--pass-text", "Image verified", "--fail-text", "rejected"} << QByteArray("upgrade\r1")
+            << "" << "" << -1.0 << 0;
+        QTest::newRow("the device rejects the image")
+            << device([](auto& o) { o.afterTransfer = {{300, "\r\nImage rejected: bad signature.\r\n"}}; })
+            << QStringList{"--pass-text", "Image verified", "--fail-text", "rejected"} << QByteArray("upgrade\r1")
+            << "device_rejected" << "the device reported: Image rejected: bad signature." << -1.0 << 0;
+        QTest::newRow("no verdict within the verdict time-out")
+            << device() << QStringList{"--pass-text", "Image verified", "--verdict-timeout", "30"}
+            << QByteArray("upgrade\r1") << "no_verdict" << "no verdict from the device within 30 s" << -1.0 << 0;
+        QTest::newRow("only a fail text, and none printed: a pass")
+            << device() << QStringList{"--fail-text", "rejected", "--verdict-timeout", "1"}
+            << QByteArray("upgrade\r1") << "" << "" << -1.0 << 0;
+        // Its own read, after EOT and before the closing block's ACK.
+        QTest::newRow("a fail text before the final ACK")
+            << device([](auto& o) {
+                   o.beforeLastAck = "\r\nFlash write FAILED\r\n";
+                   o.afterTransfer = {{300, "\r\nImage verified.\r\n"}};
+               })
+            << QStringList{"--pass-text", "Image verified", "--fail-text", "FAILED"} << QByteArray("upgrade\r1")
+            << "device_rejected" << "the device reported: Flash write FAILED" << -1.0 << 0;
+        QTest::newRow("a line that goes on after a pause is judged whole")
+            << device([](auto& o) {
+                   o.afterTransfer = {{300, "\r\nImage verified"}, {1100, ", boot flag write FAILED\r\n"}};
+               })
+            << QStringList{"--pass-text", "Image verified", "--fail-text", "FAILED"} << QByteArray("upgrade\r1")
+            << "device_rejected" << "the device reported: Image verified, boot flag write FAILED" << -1.0 << 0;
+        QTest::newRow("an unended pass line decides at the verdict time-out")
+            << device([](auto& o) { o.afterTransfer = {{300, "\r\nImage verified"}}; })
+            << QStringList{"--pass-text", "Image verified", "--verdict-timeout", "5"} << QByteArray("upgrade\r1")
+            << "" << "" << -1.0 << 0;
+        QTest::newRow("fractional time-outs are named as given")
+            << device([](auto& o) { o.answersRequest = false; }) << QStringList{"--answer-timeout", "0.5"}
+            << QByteArray("upgrade\r2") << "no_answer" << "no answer to the upgrade request within 0.5 s" << 500.0
+            << 0;
+    }
+    void oneDevice() {
+        QFETCH(RigDevice::Options, dev);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, commands);
+        QFETCH(QString, code);
+        QFETCH(QString, error);
+        QFETCH(double, atMs);
+        QFETCH(int, resends);
+        LineRig rig(settingsFrom(options));
+        LineRig::Port& port = rig.addPort("/dev/x");
+        RigDevice& d = rig.plug(port, dev);
+        rig.start();
+        QVERIFY(rig.runUntilResults(1));
+        const DeviceResult& r = rig.results.first().result;
+        QCOMPARE(errorCodeName(r.code), code);
+        QCOMPARE(r.error, error);
+        QCOMPARE(d.commands, commands);
+        QCOMPARE(r.resends, resends);
+        if (atMs >= 0)
+            QCOMPARE(rig.results.first().atMs, atMs);
+        QVERIFY2(d.violations.isEmpty(), qPrintable(d.violations.join("; ")));
+        if (r.ok())
+            QCOMPARE(d.lastFileSha256, rig.image.sha256);
+        // Nothing is written once the result is in.
+        const QByteArray heard = d.heard;
+        rig.time.advance(60000);
+        QCOMPARE(d.heard, heard);
+        QVERIFY(rig.ended);
+    }
+
+    // A unit whose firmware starts listening a while after its USB adapter appears: the request that goes out
+    // the moment the port opens is not heard, and its boot banner is no answer. It is upgraded all the same.
+    void aUnitThatBootsAfterItsPortAppears_data() {
+        QTest::addColumn<int>("bootDelayMs");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("0.6 s, answer read until quiet") << 600 << QStringList();
+        QTest::newRow("0.3 s, answer read until quiet") << 300 << QStringList();
+        QTest::newRow("2.5 s, answer read until quiet") << 2500 << QStringList();
+        QTest::newRow("0.6 s, with a ready text") << 600 << QStringList{"--ready-text", "Upgrade mode ready."};
+    }
+    void aUnitThatBootsAfterItsPortAppears() {
+        QFETCH(int, bootDelayMs);
+        QFETCH(QStringList, options);
+        LineRig rig(settingsFrom(QStringList{"--loop", "--count", "2"} + options));
+        LineRig::Port& port = rig.addPort("/dev/x");
+        RigDevice& first = rig.plug(port);
+        rig.start();
+        QVERIFY(rig.runUntilResults(1));
+        QVERIFY(rig.results.first().result.ok());
+        QCOMPARE(first.commands, QByteArray("upgrade\r1"));
+        rig.time.advance(3000); // the operator takes a moment: nothing is written meanwhile
+        QCOMPARE(first.commands, QByteArray("upgrade\r1"));
+        QCOMPARE(port.line.stateText(), QStringLiteral("unplug for the next device"));
+        rig.unplug(port);
+        rig.time.advance(1000);
+        RigDevice& next = rig.plug(port, device([&](auto& o) { o.bootDelayMs = bootDelayMs; }));
+        QVERIFY(rig.runUntilResults(2));
+        const DeviceResult& r = rig.results.at(1).result;
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(next.lastFileSha256, rig.image.sha256);
+        QVERIFY(next.requestsUnheard >= 1);
+        // Heard more than once, it answered more than once; "1" went once, after its last answer.
+        QVERIFY2(next.commands.startsWith("upgrade\r") && next.commands.endsWith("upgrade\r1") &&
+                     next.commands.count('1') == 1,
+                 next.commands.constData());
+        QVERIFY(rig.ended);
+    }
+
+    // A device that boots again after its upgrade looks like the next one on a line watched for output; with its
+    // identity known it is left alone, wherever in its answer the identity shows and however the reads cut it.
+    void aRebootIsNoNextDevice_data() {
+        QTest::addColumn<RigDevice::Options>("dev");
+        QTest::addColumn<QStringList>("options");
+        const QStringList id{"--id-pattern", "Serial: (\\S+)"};
+        QTest::newRow("the identity in the answer") << device([](auto& o) {
+            o.serial = "SN-0001";
+            o.rebootAfterMs = 3000;
+        }) << id;
+        QTest::newRow("the identity a moment after the ready text")
+            << device([](auto& o) {
+                   o.serial = "SN-0001";
+                   o.serialAfterReadyMs = 80;
+                   o.rebootAfterMs = 3000;
+               })
+            << id + QStringList{"--ready-text", "Upgrade mode ready."};
+        QTest::newRow("the identity cut across reads, after the ready text")
+            << device([](auto& o) {
+                   o.answer = {"\r\nUpgrade mode ready.\r\nSerial: SN-00", "01\r\nPress 1 to download.\r\n"};
+                   o.rebootAfterMs = 3000;
+               })
+            << id + QStringList{"--ready-text", "Upgrade mode ready."};
+        QTest::newRow("the identity in the boot banner too") << device([](auto& o) {
+            o.serial = "SN-0001";
+            o.banner = "\r\nboot loader 2.4\r\nSerial: SN-0001\r\n";
+            o.rebootAfterMs = 3000;
+        }) << id;
+    }
+    void aRebootIsNoNextDevice() {
+        QFETCH(RigDevice::Options, dev);
+        QFETCH(QStringList, options);
+        LineRig rig(settingsFrom(QStringList{"--loop", "--next-device", "output"} + options));
+        LineRig::Port& port = rig.addPort("/dev/x");
+        RigDevice& d = rig.plug(port, dev);
+        rig.start();
+        QVERIFY(rig.runUntilResults(1));
+        const DeviceResult& r = rig.results.first().result;
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.deviceId, QStringLiteral("SN-0001"));
+        QVERIFY(rig.runUntil([&] { return !rig.sameAgain.isEmpty(); }, 30000));
+        QCOMPARE(rig.sameAgain, QStringList{"/dev/x: SN-0001"});
+        rig.time.advance(120000);
+        QCOMPARE(rig.results.size(), 1);
+        QCOMPARE(d.transfersStarted, 1);
+        // Asked who it is, or not even that when its greeting said it; and told to leave upgrade mode.
+        QVERIFY2(d.commands == "upgrade\r1upgrade\r2" || d.commands == "upgrade\r1", d.commands.constData());
+        QCOMPARE(port.line.stateText(), QStringLiteral("waiting for the next device"));
+    }
+
+    // A unit that failed is taken again when the operator shows it (replug, Enter), never by its own reboot.
+    void aFailedUnitIsTakenAgainOnlyWhenShown_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("results");
+        QTest::newRow("output: it only rebooted") << "output" << 1;
+        QTest::newRow("replug: the operator put it back") << "replug" << 2;
+        QTest::newRow("enter: the operator says so") << "enter" << 2;
+    }
+    void aFailedUnitIsTakenAgainOnlyWhenShown() {
+        QFETCH(QString, mode);
+        QFETCH(int, results);
+        LineRig rig(settingsFrom({"--loop", "--next-device", mode, "--id-pattern", "Serial: (\\S+)", "--pass-text",
+                                  "verified", "--fail-text", "rejected"}));
+        LineRig::Port& port = rig.addPort("/dev/x");
+        const RigDevice::Options failing = device([](auto& o) {
+            o.serial = "SN-7";
+            o.afterTransfer = {{300, "\r\nImage rejected: bad signature.\r\n"}};
+            o.rebootAfterMs = 2000;
+        });
+        rig.plug(port, failing);
+        rig.start();
+        QVERIFY(rig.runUntilResults(1));
+        QCOMPARE(rig.results.first().result.code, ErrorCode::DeviceRejected);
+        rig.time.advance(5000); // it has rebooted
+        if (mode == "replug") {
+            rig.unplug(port);
+            rig.time.advance(1000);
+            rig.plug(port, failing);
+        } else if (mode == "enter") {
+            rig.session.enterPressed();
+        }
+        rig.time.advance(60000);
+        QCOMPARE(rig.results.size(), results);
+    }
+
+    // Enter starts the next device; pressed while the port is gone, the device starts once its port is back.
+    void enterStartsTheNextDevice() {
+        LineRig rig(settingsFrom({"--loop", "--next-device", "enter", "--count", "3"}));
+        LineRig::Port& port = rig.addPort("/dev/x");
+        RigDevice& first = rig.plug(port);
+        rig.start();
+        QVERIFY(rig.runUntilResults(1));
+        QVERIFY(port.line.waitsForEnter());
+        rig.time.advance(10000);
+        QCOMPARE(first.commands, QByteArray("upgrade\r1")); // left alone meanwhile
+        rig.session.enterPressed();
+        QVERIFY(rig.runUntilResults(2, 30000));
+        rig.unplug(port);
+        rig.session.enterPressed();
+        rig.time.advance(5000);
+        QCOMPARE(rig.results.size(), 2);
+        rig.plug(port);
+        QVERIFY(rig.runUntilResults(3, 30000));
+        QVERIFY(rig.ended);
+    }
+
+    // A line watched for output: the device's replies to the tool's own words are no next device; output after
+    // two quiet seconds is, once its greeting is over.
+    void theReplyToTheToolsOwnWordsIsNoDevice() {
+        LineRig rig(settingsFrom({"--loop", "--next-device", "output", "--count", "2", "--answer-timeout", "3"}));
+        LineRig::Port& port = rig.addPort("/dev/x");
+        RigDevice& d = rig.plug(port, device([](auto& o) { o.answersRequest = false; }));
+        rig.start();
+        QVERIFY(rig.runUntilResults(1));
+        QCOMPARE(d.commands, times("upgrade\r", 3) + "2");
+        // Its answer to "2" came 5 ms later; a minute of quiet after it, nothing is written.
+        rig.time.advance(60000);
+        QCOMPARE(d.commands, times("upgrade\r", 3) + "2");
+        QCOMPARE(rig.started.size(), 1);
+        d.options.answersRequest = true;
+        rig.say(port, d, "\r\nboot loader 2.4\r\n");
+        rig.time.advance(400); // still greeting
+        QCOMPARE(rig.started.size(), 1);
+        QVERIFY(rig.runUntilResults(2, 10000));
+        QVERIFY(rig.results.at(1).result.ok());
+    }
+
+    // --count ends the run once that many devices have ended, also while another port still waits for its first.
+    void countEndsTheRunWhileAPortStillWaits() {
+        LineRig rig(settingsFrom({"--loop", "--count", "1"}));
+        rig.plug(rig.addPort("/dev/x"));
+        rig.addPort("/dev/y"); // nothing plugged in
+        rig.start();
+        QVERIFY(rig.runUntil([&] { return rig.ended; }, 60000));
+        QCOMPARE(rig.results.size(), 1);
+        QCOMPARE(rig.port(1).line.phase(), PortLine::Phase::Stopped);
+        QCOMPARE(rig.session.ending(), LineSession::Ending::AllPassed);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_productionloop)
+#include "tst_productionloop.moc"
