@@ -38,6 +38,23 @@ QByteArray times(const QByteArray& bytes, int n) {
     return all;
 }
 
+// Runs the line until its port is in this step of its device (or, "waiting", waits for the next one).
+bool reach(LineRig& rig, LineRig::Port& port, const QString& step) {
+    using Step = DeviceSequence::Step;
+    const QMap<QString, Step> steps{{"booting", Step::Booting},     {"requesting", Step::Requesting},
+                                    {"answering", Step::Answering}, {"starting", Step::Starting},
+                                    {"sending", Step::Sending},     {"verifying", Step::Verifying}};
+    if (step == "waiting")
+        return rig.runUntil([&] { return port.line.phase() == PortLine::Phase::WaitingForDevice && !rig.results.isEmpty(); },
+                            60000);
+    const Step wanted = steps.value(step);
+    const bool reached = rig.runUntil([&] { return port.line.step() == wanted; }, 60000);
+    // In the middle of a transfer, not at its first packet.
+    if (reached && wanted == Step::Sending)
+        return rig.runUntil([&] { return port.line.figures().sentBytes() > 0; }, 60000);
+    return reached;
+}
+
 } // namespace
 
 class tst_productionloop : public QObject {
@@ -333,6 +350,108 @@ private slots:
         QCOMPARE(rig.results.size(), 1);
         QCOMPARE(rig.port(1).line.phase(), PortLine::Phase::Stopped);
         QCOMPARE(rig.session.ending(), LineSession::Ending::AllPassed);
+    }
+
+    // Ctrl-C, a signal or Stop in every step: the device is left as the step leaves it (out of upgrade mode, its
+    // receiver or its transfer cancelled on the line), its result says so, and the run ends.
+    void interruptInEveryStep_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<RigDevice::Options>("dev");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("commands");
+        QTest::addColumn<QString>("error"); // empty: no result at all
+        const auto silent = device([](auto& o) { o.answersRequest = false; });
+        QTest::newRow("booting") << "booting" << device([](auto& o) { o.bootDelayMs = 5000; })
+                                 << QStringList{"--loop"} << QByteArray("upgrade\r2") << "interrupted";
+        QTest::newRow("requesting") << "requesting" << silent << QStringList() << QByteArray("upgrade\r2")
+                                    << "interrupted";
+        QTest::newRow("answering") << "answering" << device() << QStringList() << QByteArray("upgrade\r2")
+                                   << "interrupted";
+        QTest::newRow("starting, no receiver")
+            << "starting" << device([](auto& o) { o.receiverStarts = false; }) << QStringList()
+            << QByteArray("upgrade\r1") + kCancel << "interrupted";
+        QTest::newRow("sending") << "sending" << device() << QStringList() << QByteArray("upgrade\r1")
+                                 << "Cancelled: interrupted.";
+        QTest::newRow("verifying") << "verifying" << device() << QStringList{"--pass-text", "verified"}
+                                   << QByteArray("upgrade\r1") << "interrupted before the device's verdict";
+        QTest::newRow("waiting for the next device")
+            << "waiting" << device() << QStringList{"--loop"} << QByteArray("upgrade\r1") << "";
+    }
+    void interruptInEveryStep() {
+        QFETCH(QString, step);
+        QFETCH(RigDevice::Options, dev);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, commands);
+        QFETCH(QString, error);
+        LineRig rig(settingsFrom(options));
+        LineRig::Port& port = rig.addPort("/dev/x");
+        if (step == "booting") { // the port appears while the loop watches for it
+            rig.start();
+            rig.time.advance(100);
+        }
+        RigDevice& d = rig.plug(port, dev);
+        if (step != "booting")
+            rig.start();
+        QVERIFY(reach(rig, port, step));
+        const int resultsBefore = int(rig.results.size());
+        rig.session.interrupt();
+        QVERIFY(rig.runUntil([&] { return rig.ended; }, 10000));
+        QCOMPARE(rig.session.ending(), LineSession::Ending::Interrupted);
+        QCOMPARE(d.commands.right(commands.size()), commands);
+        if (error.isEmpty()) {
+            QCOMPARE(int(rig.results.size()), resultsBefore);
+            return;
+        }
+        QCOMPARE(rig.results.size(), resultsBefore + 1);
+        QCOMPARE(rig.results.last().result.code, ErrorCode::Interrupted);
+        QCOMPARE(rig.results.last().result.error, error);
+        if (step == "sending")
+            QCOMPARE(d.lastEnd, YmodemReceiver::Phase::SenderCancelled);
+        QVERIFY(!port.isOpen());
+    }
+
+    // The port goes away in every step: the device fails with the port's reason, nothing more is written.
+    void portLostInEveryStep_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<RigDevice::Options>("dev");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("refusesWrites"); // rather than unplugged
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("error");
+        const auto silent = device([](auto& o) { o.answersRequest = false; });
+        QTest::newRow("requesting") << "requesting" << silent << QStringList() << false << "port_lost"
+                                    << "the port went away (/dev/x)";
+        QTest::newRow("starting") << "starting" << device([](auto& o) { o.receiverStarts = false; })
+                                  << QStringList() << false << "port_lost" << "the port went away (/dev/x)";
+        QTest::newRow("sending") << "sending" << device() << QStringList() << false << "port_lost"
+                                 << "Cancelled: the device's line went away.";
+        QTest::newRow("verifying") << "verifying" << device() << QStringList{"--pass-text", "verified"} << false
+                                   << "port_lost" << "the port went away (/dev/x)";
+        QTest::newRow("the request refused") << "requesting" << silent << QStringList() << true << "write_refused"
+                                             << "the port stopped taking bytes (/dev/x)";
+        QTest::newRow("a packet refused") << "sending" << device() << QStringList() << true << "write_refused"
+                                          << "Cancelled: the device's line stopped taking bytes.";
+    }
+    void portLostInEveryStep() {
+        QFETCH(QString, step);
+        QFETCH(RigDevice::Options, dev);
+        QFETCH(QStringList, options);
+        QFETCH(bool, refusesWrites);
+        QFETCH(QString, code);
+        QFETCH(QString, error);
+        LineRig rig(settingsFrom(options));
+        LineRig::Port& port = rig.addPort("/dev/x");
+        rig.plug(port, dev);
+        rig.start();
+        QVERIFY(reach(rig, port, step));
+        if (refusesWrites)
+            port.refusesWrites = true;
+        else
+            rig.unplug(port);
+        QVERIFY(rig.runUntilResults(1, 120000));
+        QCOMPARE(errorCodeName(rig.results.first().result.code), code);
+        QCOMPARE(rig.results.first().result.error, error);
+        QVERIFY(rig.ended);
     }
 };
 

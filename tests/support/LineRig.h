@@ -253,6 +253,7 @@ private:
         RigDevice& d = *port.device;
         d.heard += bytes;
         if (port.deaf) {
+            d.commands += bytes;
             d.requestsUnheard += int(bytes.count('\r'));
             return;
         }
