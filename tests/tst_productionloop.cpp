@@ -4,8 +4,16 @@
 // milliseconds, and the same way every time.
 
 #include "cli/CliOptions.h"
+#include "line/ResultRecord.h"
 #include "support/LineRig.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -452,6 +460,176 @@ private slots:
         QCOMPARE(errorCodeName(rig.results.first().result.code), code);
         QCOMPARE(rig.results.first().result.error, error);
         QVERIFY(rig.ended);
+    }
+
+    // A port is the device it was opened as: once Com1 has been opened through its mapping entry, the loop never
+    // falls back to the /dev/ttyS0 that Com1 means without one. While the entry is missing, the port is gone.
+    void comNIsTheDeviceItWasOpenedAs() {
+#ifdef Q_OS_WIN
+        QSKIP("ComN is COMN on Windows: there is no mapping entry to lose");
+#else
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_CONFIG_HOME"); });
+        QVERIFY(QDir().mkpath(config.filePath("velmora")));
+        QFile adapter(config.filePath("ttyUSB0"));
+        QVERIFY(adapter.open(QIODevice::WriteOnly));
+        const QString entry = config.filePath("velmora/com1");
+        QVERIFY(QFile::link(adapter.fileName(), entry));
+
+        LineRig rig(settingsFrom({"--loop", "--count", "2"}));
+        LineRig::Port& port = rig.addPort("Com1", QFileInfo(adapter.fileName()).canonicalFilePath());
+        port.otherDevices << "/dev/ttyS0"; // another device of the machine, which opens
+        rig.plug(port);
+        rig.start();
+        QVERIFY(rig.runUntilResults(1));
+        // Unplugged: the adapter goes, and its entry with it.
+        QVERIFY(QFile::remove(entry));
+        rig.unplug(port);
+        rig.time.advance(20000);
+        QVERIFY2(!port.opensTried.contains("/dev/ttyS0"), qPrintable(port.opensTried.join(", ")));
+        QVERIFY(!port.isOpen());
+        QCOMPARE(port.line.stateText(), QStringLiteral("waiting for the port"));
+        QVERIFY(rig.notices.isEmpty()); // a port that has gone is what the loop waits for
+        // The next unit's adapter appears, and its entry with it.
+        QVERIFY(QFile::link(adapter.fileName(), entry));
+        rig.plug(port);
+        QVERIFY(rig.runUntilResults(2, 10000));
+        QVERIFY(rig.results.at(1).result.ok());
+#endif
+    }
+
+    // A port that is there but will not open (permission, busy) is said once, and again when the reason
+    // changes; without a loop the device fails with it.
+    void aPortThatWillNotOpenIsSaidOnce() {
+        LineRig rig(settingsFrom({"--loop", "--count", "1"}));
+        LineRig::Port& port = rig.addPort("/dev/x");
+        port.openRefusal = "Permission denied on /dev/x.";
+        rig.start();
+        rig.time.advance(10000);
+        QCOMPARE(rig.notices, QStringList{"/dev/x: cannot open the port: Permission denied on /dev/x.; trying again"});
+        port.openRefusal = "/dev/x is busy: another program holds it.";
+        rig.time.advance(10000);
+        QCOMPARE(rig.notices.size(), 2);
+        QVERIFY(rig.notices.at(1).contains("busy"));
+        port.openRefusal.clear();
+        rig.plug(port);
+        QVERIFY(rig.runUntilResults(1, 10000));
+        QVERIFY(rig.results.first().result.ok());
+
+        LineRig once(settingsFrom({}));
+        once.addPort("/dev/y").openRefusal = "Permission denied on /dev/y.";
+        once.start();
+        QVERIFY(once.runUntilResults(1, 1000));
+        QCOMPARE(once.results.first().result.code, ErrorCode::CannotOpen);
+        QCOMPARE(once.results.first().result.error, QStringLiteral("cannot open the port: Permission denied on /dev/y."));
+    }
+
+    // One identity on two ports at once: the second is not upgraded, and says why.
+    void oneIdentityOnTwoPortsAtOnce() {
+        LineRig rig(settingsFrom({"--id-pattern", "Serial: (\\S+)"}));
+        LineRig::Port& a = rig.addPort("/dev/a");
+        LineRig::Port& b = rig.addPort("/dev/b");
+        RigDevice& first = rig.plug(a, device([](auto& o) { o.serial = "SN-5"; }));
+        RigDevice& second = rig.plug(b, device([](auto& o) {
+            o.serial = "SN-5";
+            o.answerMs = 200;
+        }));
+        rig.start();
+        QVERIFY(rig.runUntilResults(2));
+        const DeviceResult& ra = rig.results.at(0).port == "/dev/a" ? rig.results.at(0).result : rig.results.at(1).result;
+        const DeviceResult& rb = rig.results.at(0).port == "/dev/b" ? rig.results.at(0).result : rig.results.at(1).result;
+        QVERIFY(ra.ok());
+        QCOMPARE(rb.code, ErrorCode::DuplicateIdentity);
+        QCOMPARE(rb.error, QStringLiteral("device SN-5 is being upgraded on /dev/a at the same time"));
+        QCOMPARE(first.commands, QByteArray("upgrade\r1"));
+        QCOMPARE(second.commands, QByteArray("upgrade\r2"));
+    }
+
+    // The record's transfer time is the transfer's own, from block 0 to the final ACK, not the wait for the
+    // verdict that follows it.
+    void theTransferTimeLeavesOutTheVerdict() {
+        LineRig rig(settingsFrom({"--pass-text", "verified"}), QByteArray(40000, 'v'));
+        RigDevice& d = rig.plug(rig.addPort("/dev/x"), device([](auto& o) {
+            o.afterTransfer = {{5000, "\r\nImage verified.\r\n"}};
+        }));
+        rig.start();
+        QVERIFY(rig.runUntilResults(1));
+        const DeviceResult& r = rig.results.first().result;
+        QVERIFY(r.ok());
+        QCOMPARE(d.transfersComplete, 1);
+        QVERIFY2(r.transferMs > 0 && r.transferMs < 2000, qPrintable(QString::number(r.transferMs)));
+        QVERIFY2(r.runMs >= r.transferMs + 5000, qPrintable(QString::number(r.runMs)));
+        const QJsonObject record = QJsonDocument::fromJson(resultRecord("/dev/x", rig.image, r)).object();
+        QCOMPARE(record.value("transfer_seconds").toDouble(), r.transferMs / 1000.0);
+        QCOMPARE(record.value("bytes_per_second").toInteger(), qint64(40000 * 1000.0 / r.transferMs));
+        QCOMPARE(record.value("error_code").toString(), QString());
+        QVERIFY(record.value("error_code").isNull());
+    }
+
+    // A device that prints without end, between devices or as its verdict: what is kept and recorded stays
+    // small, a line at most LineSplitter::kLongestLine long.
+    void endlessTextIsBounded() {
+        LineRig rig(settingsFrom({"--loop", "--next-device", "output", "--pass-text", "verified", "--verdict-timeout",
+                                  "5"}));
+        LineRig::Port& port = rig.addPort("/dev/x");
+        RigDevice& d = rig.plug(port, device([](auto& o) {
+            o.afterTransfer = {{100, QByteArray(300000, 'z') + "verified"}};
+        }));
+        rig.start();
+        QVERIFY(rig.runUntilResults(1));
+        const DeviceResult& r = rig.results.first().result;
+        QVERIFY(r.ok());
+        QVERIFY(r.verdict.size() <= LineSplitter::kLongestLine && r.verdict.endsWith("verified")); // the piece that decided
+        // Waiting for the next device while this one streams on.
+        for (int k = 0; k < 200; ++k)
+            rig.say(port, d, QByteArray(5000, 'y'), k * 5);
+        rig.time.advance(2000);
+        for (const QString& line : std::as_const(rig.printed))
+            QVERIFY(line.size() <= LineSplitter::kLongestLine + 8);
+        QVERIFY(rig.printed.size() > 1000);
+    }
+
+    // What each device printed goes to its port's log file, a time stamp of the wall clock before each line,
+    // the tool's own notes marked.
+    void theLogFile() {
+        QTemporaryDir logs;
+        LineRig rig(settingsFrom({"--id-pattern", "Serial: (\\S+)"}));
+        rig.logFolder = logs.path();
+        rig.plug(rig.addPort("/dev/x"), device([](auto& o) { o.serial = "Q-9"; }));
+        rig.start();
+        QVERIFY(rig.runUntilResults(1));
+        QFile log(logs.filePath("_dev_x"));
+        QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.first(), QStringLiteral("2026-12-16T09:00:00.000 [velmora-cli] device 1 started"));
+        QVERIFY2(lines.contains("2026-12-16T09:00:00.005 Upgrade mode ready."), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains(QRegularExpression("^2026-12-16T09:00:00\\.\\d{3} \\[velmora-cli\\] device identity: Q-9$")));
+        QVERIFY(lines.last().endsWith(" [velmora-cli] device 1: ok"));
+        for (const QString& line : lines)
+            QVERIFY2(line.contains(QRegularExpression("^2026-12-16T09:00:\\d\\d\\.\\d{3} ")), qPrintable(line));
+    }
+
+    // A result that cannot be stored stops the line taking new units, says why, and the ending shows it.
+    void aResultThatCannotBeStoredStopsTheLine() {
+#ifndef Q_OS_LINUX
+        QSKIP("needs /dev/full");
+#else
+        ResultsFile full;
+        QVERIFY(full.open("/dev/full"));
+        LineRig rig(settingsFrom({"--loop"}), QByteArray(3000, 'x'), &full);
+        LineRig::Port& port = rig.addPort("/dev/x");
+        rig.addPort("/dev/y"); // waits for its first device
+        rig.plug(port);
+        rig.start();
+        QVERIFY(rig.runUntil([&] { return rig.ended; }, 60000));
+        QCOMPARE(rig.results.size(), 1);
+        QCOMPARE(rig.session.ending(), LineSession::Ending::RecordsLost);
+        QCOMPARE(rig.notices.size(), 1);
+        QVERIFY2(rig.notices.first().startsWith("the result of /dev/x's device 1 could not be stored in /dev/full: "),
+                 qPrintable(rig.notices.first()));
+        QVERIFY(rig.notices.first().endsWith("; no further device is started"));
+#endif
     }
 };
 

@@ -118,6 +118,8 @@ public:
         // LinePort
         Opened open_(const ComPortTarget& target) {
             opensTried << target.devicePath;
+            if (otherDevices.contains(target.devicePath))
+                return {true, false, {}};
             if (!device || target.devicePath != devicePath)
                 return {false, true, QStringLiteral("No such device: %1.").arg(target.devicePath)};
             return {true, false, {}};
@@ -155,11 +157,12 @@ public:
             if (deferred.dueNow())
                 deferred.runNow();
         }
-        QString openRefusal; // the port is there and will not open: permission, busy
+        QString openRefusal;      // the port is there and will not open: permission, busy
+        QStringList otherDevices; // devices of the system that open, with nothing of ours on them
     };
 
-    LineRig(LineSettings lineSettings, QByteArray content = QByteArray(3000, 'x'))
-        : settings(std::move(lineSettings)), session(settings, image, *this) {
+    LineRig(LineSettings lineSettings, QByteArray content = QByteArray(3000, 'x'), ResultsFile* results = nullptr)
+        : settings(std::move(lineSettings)), session(settings, image, *this, results) {
         image.path = QStringLiteral("fw.bin");
         image.name = QStringLiteral("fw.bin");
         image.content = std::move(content);
