@@ -5,6 +5,7 @@
 
 #include "cli/CliOptions.h"
 #include "line/ResultRecord.h"
+#include "line/TimeoutText.h"
 #include "support/LineRig.h"
 
 #include <QDir>
@@ -69,6 +70,88 @@ class tst_productionloop : public QObject {
     Q_OBJECT
 
 private slots:
+    // Who a device is, and whether to leave it alone: the last passed unit never again in a row; the last failed
+    // one again only when the operator shows it; one that another port holds, not at all.
+    void identityDecisions_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("byItsOwnOutput");
+        QTest::addColumn<int>("decision");
+        using D = IdentityWatch::Decision;
+        QTest::newRow("a new unit") << "SN-3" << true << int(D::New);
+        QTest::newRow("the unit that passed, rebooted") << "SN-1" << true << int(D::SameAsPassed);
+        QTest::newRow("the unit that passed, put back") << "SN-1" << false << int(D::SameAsPassed);
+        QTest::newRow("the unit that failed, rebooted") << "SN-2" << true << int(D::SameAsFailed);
+        QTest::newRow("the unit that failed, put back") << "SN-2" << false << int(D::New);
+        QTest::newRow("a unit on the other port") << "SN-9" << false << int(D::OnAnotherPort);
+    }
+    void identityDecisions() {
+        QFETCH(QString, id);
+        QFETCH(bool, byItsOwnOutput);
+        QFETCH(int, decision);
+        IdentityClaims claims;
+        IdentityWatch other("Serial: (\\S+)", "Com2", &claims);
+        other.claim("SN-9");
+        IdentityWatch watch("Serial: (\\S+)", "Com1", &claims);
+        watch.remember("SN-1", true);
+        watch.remember("SN-2", false);
+        QCOMPARE(int(watch.judge(id, byItsOwnOutput ? IdentityWatch::HowItCame::ByItsOwnOutput
+                                                    : IdentityWatch::HowItCame::ShownByOperator)),
+                 decision);
+        // Whole lines only: the pattern's first group, never an empty one.
+        QCOMPARE(watch.find("Serial: SN-0001"), std::optional<QString>("SN-0001"));
+        QCOMPARE(watch.find("no serial here"), std::nullopt);
+        QCOMPARE(IdentityWatch("Serial: (\\S*)", "Com1").find("Serial: "), std::nullopt);
+    }
+
+    // The device's text as lines: a line break ends one; a line that never ends is cut at the longest.
+    void linesOfTheDevice() {
+        LineSplitter lines;
+        QCOMPARE(lines.add("boot"), QStringList());
+        QCOMPARE(lines.add(" loader\nSerial: SN-00"), QStringList{"boot loader"});
+        QCOMPARE(lines.unfinished(), QStringLiteral("Serial: SN-00"));
+        QCOMPARE(lines.add("01\n\n"), (QStringList{"Serial: SN-0001", ""}));
+        const QStringList cut = lines.add(QString(2500, 'z'));
+        QCOMPARE(cut, (QStringList{QString(1000, 'z'), QString(1000, 'z')}));
+        QCOMPARE(lines.takeUnfinished(), QString(500, 'z'));
+        QCOMPARE(lines.unfinished(), QString());
+    }
+
+    // A time-out as the messages name it.
+    void timeoutTexts_data() {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("half a second") << 500 << "0.5 s";
+        QTest::newRow("a quarter") << 250 << "0.25 s";
+        QTest::newRow("1.5 s") << 1500 << "1.5 s";
+        QTest::newRow("10 s") << 10000 << "10 s";
+        QTest::newRow("a minute") << 60000 << "1 min";
+        QTest::newRow("90 s") << 90000 << "1 min 30 s";
+    }
+    void timeoutTexts() {
+        QFETCH(int, ms);
+        QFETCH(QString, text);
+        QCOMPARE(timeoutText(ms), text);
+    }
+
+    // The verdict from a whole line: a fail text fails, a pass text passes, both fail.
+    void verdictLines_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("decided"); // -1 none, 0 failed, 1 passed
+        QTest::newRow("a pass line") << "Image verified." << 1;
+        QTest::newRow("a fail line") << "Flash: CRC error at 0x4000" << 0;
+        QTest::newRow("both in one line fail") << "Image verified? no, rejected" << 0;
+        QTest::newRow("another line") << "Booting..." << -1;
+    }
+    void verdictLines() {
+        QFETCH(QString, line);
+        QFETCH(int, decided);
+        const DeviceVerdict verdict({"Image verified"}, {"rejected", "CRC error"});
+        const std::optional<DeviceVerdict::Decision> d = verdict.judge(line);
+        QCOMPARE(d ? int(d->ok) : -1, decided);
+        if (d)
+            QCOMPARE(d->line, line);
+    }
+
     // One device from the request to its result: what the tool wrote outside the transfer, how the transfer
     // ended on the device's side, the result's code and text, and when it came. Each time-out of each step is a
     // row, at its exact time.
