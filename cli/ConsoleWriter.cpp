@@ -29,8 +29,7 @@ void ConsoleWriter::write(std::FILE* stream, const QString& text) {
 
 bool ConsoleWriter::drain(int timeoutMs) {
     std::unique_lock<std::mutex> lock(mutex);
-    return drained.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                            [this] { return pieces.empty() && !writing; });
+    return drained.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return pieces.empty() && !writing; });
 }
 
 void ConsoleWriter::run() {

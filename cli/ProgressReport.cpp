@@ -1,10 +1,9 @@
 #include "cli/ProgressReport.h"
 
-#include "serial/PortName.h"
 #include "cli/ConsoleWriter.h"
 #include "cli/Terminal.h"
 #include "line/ResultRecord.h"
-
+#include "serial/PortName.h"
 
 namespace {
 
@@ -22,8 +21,7 @@ QString cut(const QString& text, int width) {
 
 ProgressReport::ProgressReport(Style style, const UpgradeImage& image, bool loop, bool verbose,
                                std::function<void()> whenFinished, QObject* parent)
-    : QObject(parent), style(style), image(image), loop(loop), verbose(verbose),
-      whenFinished(std::move(whenFinished)) {
+    : QObject(parent), style(style), image(image), loop(loop), verbose(verbose), whenFinished(std::move(whenFinished)) {
     loopClock.start();
     redrawTimer.setInterval(kRedrawMs);
     connect(&redrawTimer, &QTimer::timeout, this, &ProgressReport::redraw);
@@ -126,8 +124,8 @@ void ProgressReport::devicePrinted(PortLine& port, const QStringList& lines) {
 }
 
 void ProgressReport::notice(PortLine* port, const QString& text) {
-    const QString line = port ? QStringLiteral("%1: %2\n").arg(port->portName(), text)
-                              : QStringLiteral("velmora-cli: %1\n").arg(text);
+    const QString line =
+        port ? QStringLiteral("%1: %2\n").arg(port->portName(), text) : QStringLiteral("velmora-cli: %1\n").arg(text);
     print(stderr, line);
 }
 

@@ -91,8 +91,8 @@ int main(int argc, char* argv[]) {
     if (!options.resultsFile.isEmpty() && !results.open(options.resultsFile))
         return fail(QStringLiteral("cannot write the results file %1: %2").arg(options.resultsFile, results.error()));
 
-    // A closed pipe on stdout or a hung-up terminal must not end the program in the middle of a device: what
-    // cannot be printed is dropped, and the devices, the results file and the logs carry on.
+        // A closed pipe on stdout or a hung-up terminal must not end the program in the middle of a device: what
+        // cannot be printed is dropped, and the devices, the results file and the logs carry on.
 #ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
 #endif
@@ -115,10 +115,9 @@ int main(int argc, char* argv[]) {
     run.start();
     app.exec();
     const int exitCode = run.exitCode();
-    // The results are on the disk already; a terminal that takes nothing more must not keep the program.
-    if (!ConsoleWriter::instance().drain(kLastWordsMs)) {
-        std::fflush(nullptr);
+    // The results are on the disk already; a terminal that takes nothing more must not keep the program. The
+    // writer may hold the stream's lock in a write that never returns: nothing may touch that stream now.
+    if (!ConsoleWriter::instance().drain(kLastWordsMs))
         std::_Exit(exitCode);
-    }
     return exitCode;
 }

@@ -10,7 +10,6 @@
 #include "flow/UpgradeEvents.h"
 #include "flow/UpgradeFlow.h"
 #include "serial/CommPort.h"
-#include "flow/ReceivePath.h"
 #include "ymodem/Module_TxYmodem.h"
 
 #include <QByteArray>

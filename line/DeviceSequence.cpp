@@ -1,11 +1,10 @@
 #include "line/DeviceSequence.h"
 
 #include "line/LineSplitter.h"
-#include "line/TimeoutText.h"
 
-DeviceSequence::DeviceSequence(const LineSettings& settings, DeviceLine& line, LineTimers& timers,
-                               IdentityWatch& identities, const LineSplitter& lines)
-    : settings(settings), line(line), timers(timers), identities(identities), lines(lines),
+DeviceSequence::DeviceSequence(const LineSettings& settings, DeviceLine& line, SequenceEvents& events,
+                               LineTimers& timers, IdentityWatch& identities, const LineSplitter& lines)
+    : settings(settings), line(line), events(events), timers(timers), identities(identities), lines(lines),
       verdict(settings.passTexts, settings.failTexts) {}
 
 bool DeviceSequence::requestPhase() const {
@@ -54,8 +53,8 @@ void DeviceSequence::start(bool mayBeBooting, IdentityWatch::HowItCame how, cons
     came = how;
     id.clear();
     recentText.clear();
-    earlyVerdict.reset();
-    pendingGiveUp = {};
+    verdictLine.reset();
+    pendingGiveUp = ErrorCode::None;
     result = {};
     current = Step::Idle;
     if (!knownId.isEmpty() && !takeIdentity(knownId))
@@ -111,17 +110,13 @@ void DeviceSequence::deviceText(const QString& shown, const QStringList& wholeLi
             timers.arm(LineTimer::Quiet, kAnswerQuietMs);
         break;
     case Step::Sending:
+    case Step::Verifying:
         // From the end of the data on: the device may say what it thinks of the image before its last ACK.
         for (const QString& l : wholeLines)
-            if (!earlyVerdict)
-                earlyVerdict = verdict.judge(l);
-        break;
-    case Step::Verifying:
-        for (const QString& l : wholeLines)
-            if (const std::optional<DeviceVerdict::Decision> decision = verdict.judge(l)) {
-                decide(*decision);
-                return;
-            }
+            if (!verdictLine)
+                verdictLine = verdict.judge(l);
+        if (current == Step::Verifying && verdictLine)
+            decide(*verdictLine);
         break;
     default:
         break;
@@ -139,26 +134,18 @@ bool DeviceSequence::lookForIdentity(const QStringList& wholeLines) {
 
 bool DeviceSequence::takeIdentity(const QString& found) {
     id = found;
-    line.identified(id);
+    events.identified(id);
     switch (identities.judge(id, came)) {
     case IdentityWatch::Decision::New:
         identities.claim(id);
         return true;
     case IdentityWatch::Decision::SameAsPassed:
-    case IdentityWatch::Decision::SameAsFailed: {
-        Outcome same;
-        same.sameDevice = true;
-        leave(same);
+    case IdentityWatch::Decision::SameAsFailed:
+        leave(ErrorCode::None, {}, true);
         return false;
-    }
-    case IdentityWatch::Decision::OnAnotherPort: {
-        Outcome twice;
-        twice.code = ErrorCode::DuplicateIdentity;
-        twice.error = QStringLiteral("device %1 is being upgraded on %2 at the same time")
-                          .arg(id, identities.otherPort(id));
-        leave(twice);
+    case IdentityWatch::Decision::OnAnotherPort:
+        leave(ErrorCode::DuplicateIdentity, FailureText::duplicateIdentity(id, identities.otherPort(id)));
         return false;
-    }
     }
     return false;
 }
@@ -193,16 +180,15 @@ void DeviceSequence::timeout(LineTimer timer) {
         break;
     case LineTimer::Silence:
         if (current == Step::Sending) {
-            pendingGiveUp.code = ErrorCode::NoProgress;
-            line.giveUp(QStringLiteral("Cancelled: the device acknowledged nothing for %1.")
-                            .arg(timeoutText(settings.silenceTimeoutMs)));
+            pendingGiveUp = ErrorCode::NoProgress;
+            line.giveUp(FailureText::noProgress(settings.silenceTimeoutMs));
         }
         break;
     case LineTimer::EndOfEvent:
         if (current == Step::Ending) {
             enter(Step::Ended);
             identities.release();
-            line.sequenceEnded();
+            events.sequenceEnded();
         }
         break;
     default:
@@ -219,32 +205,19 @@ void DeviceSequence::timedOut() {
             answerComplete(); // the ready text came; an identity after it did not
             break;
         }
-        leave({ErrorCode::NoAnswer,
-               settings.readyText.isEmpty()
-                   ? QStringLiteral("no answer to the upgrade request within %1")
-                         .arg(timeoutText(settings.answerTimeoutMs))
-                   : QStringLiteral("the device did not print \"%1\" within %2")
-                         .arg(settings.readyText, timeoutText(settings.answerTimeoutMs)),
-               {},
-               false});
+        leave(ErrorCode::NoAnswer, FailureText::noAnswer(settings.readyText, settings.answerTimeoutMs));
         break;
     case Step::Starting:
-        leave({ErrorCode::NoReceiver,
-               QStringLiteral("the device's receiver did not ask for the file within %1")
-                   .arg(timeoutText(settings.startTimeoutMs)),
-               {},
-               false});
+        leave(ErrorCode::NoReceiver, FailureText::noReceiver(settings.startTimeoutMs));
         break;
     case Step::Verifying:
         // The time is over: a line not ended decides as it stands.
         if (const std::optional<DeviceVerdict::Decision> decision = verdict.judge(lines.unfinished()))
             decide(*decision);
-        else if (verdict.passesWithoutVerdict()) {
+        else if (verdict.passesWithoutVerdict())
             end(ErrorCode::None, {});
-        } else {
-            end(ErrorCode::NoVerdict,
-                QStringLiteral("no verdict from the device within %1").arg(timeoutText(settings.verdictTimeoutMs)));
-        }
+        else
+            end(ErrorCode::NoVerdict, FailureText::noVerdict(settings.verdictTimeoutMs));
         break;
     default:
         break;
@@ -266,8 +239,8 @@ void DeviceSequence::transferEnded(TransferEnd how, const QString& reason) {
         return;
     switch (how) {
     case TransferEnd::Complete:
-        if (earlyVerdict) {
-            decide(*earlyVerdict);
+        if (verdictLine) {
+            decide(*verdictLine);
         } else if (verdict.wanted()) {
             // Taken on the line is not yet flashed and checked: the device says whether it took the image.
             enter(Step::Verifying);
@@ -286,7 +259,7 @@ void DeviceSequence::transferEnded(TransferEnd how, const QString& reason) {
         break;
     case TransferEnd::GivenUp:
     case TransferEnd::LineLost:
-        end(pendingGiveUp.code == ErrorCode::None ? ErrorCode::PortLost : pendingGiveUp.code, reason);
+        end(pendingGiveUp == ErrorCode::None ? ErrorCode::PortLost : pendingGiveUp, reason);
         break;
     }
 }
@@ -294,14 +267,12 @@ void DeviceSequence::transferEnded(TransferEnd how, const QString& reason) {
 void DeviceSequence::portLost(bool refusedWrite, const QString& portName) {
     const ErrorCode code = refusedWrite ? ErrorCode::WriteRefused : ErrorCode::PortLost;
     if (current == Step::Sending) {
-        pendingGiveUp.code = code; // the engine gives the transfer up right after this
+        pendingGiveUp = code; // the engine gives the transfer up right after this
         return;
     }
     if (!requestPhase() && current != Step::Starting && current != Step::Verifying)
         return;
-    end(code, (refusedWrite ? QStringLiteral("the port stopped taking bytes (%1)")
-                            : QStringLiteral("the port went away (%1)"))
-                  .arg(portName));
+    end(code, FailureText::portLost(refusedWrite, portName));
 }
 
 void DeviceSequence::interrupt() {
@@ -310,10 +281,10 @@ void DeviceSequence::interrupt() {
     case Step::Requesting:
     case Step::Answering:
     case Step::Starting:
-        leave({ErrorCode::Interrupted, QStringLiteral("interrupted"), {}, false});
+        leave(ErrorCode::Interrupted, QStringLiteral("interrupted"));
         break;
     case Step::Sending:
-        pendingGiveUp.code = ErrorCode::Interrupted;
+        pendingGiveUp = ErrorCode::Interrupted;
         line.giveUp(QStringLiteral("Cancelled: interrupted."));
         break;
     case Step::Verifying:
@@ -324,17 +295,17 @@ void DeviceSequence::interrupt() {
     }
 }
 
-void DeviceSequence::leave(Outcome outcome) {
+void DeviceSequence::leave(ErrorCode code, const QString& error, bool sameDevice) {
     if (current == Step::Starting)
         line.cancelReceiver();
     else if (requestPhase())
         line.leaveUpgradeMode();
-    endWith(std::move(outcome));
+    endWith({code, error, {}, sameDevice});
 }
 
 void DeviceSequence::decide(const DeviceVerdict::Decision& decision) {
     endWith({decision.ok ? ErrorCode::None : ErrorCode::DeviceRejected,
-             decision.ok ? QString() : QStringLiteral("the device reported: ") + decision.line, decision.line, false});
+             decision.ok ? QString() : FailureText::rejected(decision.line), decision.line, false});
 }
 
 void DeviceSequence::end(ErrorCode code, const QString& error) {

@@ -16,14 +16,20 @@ class LineSplitter;
 class DeviceLine {
 public:
     virtual ~DeviceLine() = default;
-    virtual void requestUpgrade() = 0;                // "upgrade" and a carriage return
-    virtual void startReceiver() = 0;                 // "1"
-    virtual void leaveUpgradeMode() = 0;              // "2"
-    virtual void cancelReceiver() = 0;                // CAN to a receiver that waits for a transfer
-    virtual void giveUp(const QString& reason) = 0;   // a running transfer cancelled on the line
-    virtual void awaitReceiver() = 0;                 // no request: the device waits in its receiver already
-    virtual void identified(const QString& id) = 0;   // the device's identity, once known
-    virtual void sequenceEnded() = 0;                 // the step is Ended: the outcome can be read
+    virtual void requestUpgrade() = 0;              // "upgrade" and a carriage return
+    virtual void startReceiver() = 0;               // "1"
+    virtual void leaveUpgradeMode() = 0;            // "2"
+    virtual void cancelReceiver() = 0;              // CAN to a receiver that waits for a transfer
+    virtual void giveUp(const QString& reason) = 0; // a running transfer cancelled on the line
+    virtual void awaitReceiver() = 0;               // no request: the device waits in its receiver already
+};
+
+// What the sequence tells its owner.
+class SequenceEvents {
+public:
+    virtual ~SequenceEvents() = default;
+    virtual void identified(const QString& id) = 0; // the device's identity, once known
+    virtual void sequenceEnded() = 0;               // the step is Ended: the outcome can be read
 };
 
 // Where one device is, from the request to its result, as an explicit machine. Each step arms exactly its own
@@ -62,8 +68,8 @@ public:
     static constexpr int kAnswerQuietMs = 500;   // the device has said what it says to the request
     static constexpr int kRequestAgainMs = 1000; // no answer yet: the request again
 
-    DeviceSequence(const LineSettings& settings, DeviceLine& line, LineTimers& timers, IdentityWatch& identities,
-                   const LineSplitter& lines);
+    DeviceSequence(const LineSettings& settings, DeviceLine& line, SequenceEvents& events, LineTimers& timers,
+                   IdentityWatch& identities, const LineSplitter& lines);
 
     Step step() const { return current; }
     const Outcome& outcome() const { return result; }
@@ -90,8 +96,8 @@ private:
     // True when an identity was found in these lines and taken for a new device.
     bool lookForIdentity(const QStringList& wholeLines);
     bool takeIdentity(const QString& found);
-    // Leaves the device as it was (out of upgrade mode, or its receiver cancelled) and ends with this outcome.
-    void leave(Outcome outcome);
+    // Leaves the device as it was (out of upgrade mode, or its receiver cancelled) and ends so.
+    void leave(ErrorCode code, const QString& error, bool sameDevice = false);
     void decide(const DeviceVerdict::Decision& decision);
     void end(ErrorCode code, const QString& error);
     void endWith(Outcome outcome);
@@ -100,6 +106,7 @@ private:
 
     const LineSettings& settings;
     DeviceLine& line;
+    SequenceEvents& events;
     LineTimers& timers;
     IdentityWatch& identities;
     const LineSplitter& lines;
@@ -109,7 +116,7 @@ private:
     IdentityWatch::HowItCame came = IdentityWatch::HowItCame::ShownByOperator;
     QString id;
     QString recentText; // the end of what the device printed, as long as the ready text can straddle two reads
-    std::optional<DeviceVerdict::Decision> earlyVerdict; // printed before the transfer's end was acknowledged
-    Outcome pendingGiveUp;                               // why the tool gives the running transfer up
+    std::optional<DeviceVerdict::Decision> verdictLine; // the first line that decides, from the end of the data on
+    ErrorCode pendingGiveUp = ErrorCode::None;          // why the tool gives the running transfer up
     Outcome result;
 };

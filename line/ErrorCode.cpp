@@ -1,5 +1,7 @@
 #include "line/ErrorCode.h"
 
+#include "line/TimeoutText.h"
+
 QString errorCodeName(ErrorCode code) {
     switch (code) {
     case ErrorCode::None:
@@ -33,3 +35,39 @@ QString errorCodeName(ErrorCode code) {
     }
     return {};
 }
+
+namespace FailureText {
+
+QString noAnswer(const QString& readyText, int timeoutMs) {
+    if (readyText.isEmpty())
+        return QStringLiteral("no answer to the upgrade request within %1").arg(timeoutText(timeoutMs));
+    return QStringLiteral("the device did not print \"%1\" within %2").arg(readyText, timeoutText(timeoutMs));
+}
+
+QString noReceiver(int timeoutMs) {
+    return QStringLiteral("the device's receiver did not ask for the file within %1").arg(timeoutText(timeoutMs));
+}
+
+QString noProgress(int timeoutMs) {
+    return QStringLiteral("Cancelled: the device acknowledged nothing for %1.").arg(timeoutText(timeoutMs));
+}
+
+QString noVerdict(int timeoutMs) {
+    return QStringLiteral("no verdict from the device within %1").arg(timeoutText(timeoutMs));
+}
+
+QString rejected(const QString& verdictLine) {
+    return QStringLiteral("the device reported: ") + verdictLine;
+}
+
+QString portLost(bool refusedWrite, const QString& device) {
+    return (refusedWrite ? QStringLiteral("the port stopped taking bytes (%1)")
+                         : QStringLiteral("the port went away (%1)"))
+        .arg(device);
+}
+
+QString duplicateIdentity(const QString& id, const QString& otherPort) {
+    return QStringLiteral("device %1 is being upgraded on %2 at the same time").arg(id, otherPort);
+}
+
+} // namespace FailureText

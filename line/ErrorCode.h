@@ -22,3 +22,14 @@ enum class ErrorCode {
 
 // The code's stable name, as JSON and the results file carry it: "no_answer", "port_lost", ...; empty for None.
 QString errorCodeName(ErrorCode code);
+
+// The texts people read beside the codes the line decides itself.
+namespace FailureText {
+QString noAnswer(const QString& readyText, int timeoutMs);
+QString noReceiver(int timeoutMs);
+QString noProgress(int timeoutMs);
+QString noVerdict(int timeoutMs);
+QString rejected(const QString& verdictLine);
+QString portLost(bool refusedWrite, const QString& device);
+QString duplicateIdentity(const QString& id, const QString& otherPort);
+} // namespace FailureText

@@ -10,10 +10,10 @@ enum class LineTimer {
     Silence,      // no progress during the transfer
     EndOfEvent,   // the result, once the event that decided it is over
     // The watch for the next device.
-    Reopen,        // the port has gone: look for it again
-    LineQuiet,     // the line has been quiet long enough: output now is another device
-    GreetingOver,  // the new device has finished its greeting
-    WatchEnd,      // the next device is there, once the event that showed it is over
+    Reopen,       // the port has gone: look for it again
+    LineQuiet,    // the line has been quiet long enough: output now is another device
+    GreetingOver, // the new device has finished its greeting
+    WatchEnd,     // the next device is there, once the event that showed it is over
 };
 
 class LineTimers {

@@ -6,8 +6,9 @@ PortLine::PortLine(QString portName, const UpgradeImage& image, const LineSettin
                    PortLineEvents& events, IdentityClaims* claims, const QString& logPath,
                    DeviceLogFile::Clock logClock)
     : name(std::move(portName)), image(image), settings(settings), logic(platform.logic), port(platform.port),
-      clock(platform.clock), events(events), identities(settings.idPattern, name, claims),
-      sequence(settings, *this, platform.timers, identities, lines),
+      clock(platform.clock), events(events), commands(platform.logic, platform.port),
+      identities(settings.idPattern, name, claims),
+      sequence(settings, commands, *this, platform.timers, identities, lines),
       watch(settings.nextDevice, *this, platform.timers), log(logPath, std::move(logClock)) {
     platform.face.attach(*this, image.path);
     logic.txTicks().setAnswerDelayMs(settings.answerDelayMs);
@@ -298,31 +299,6 @@ void PortLine::portLost() {
     else if (activity == Activity::Waiting)
         watch.portLost();
     events.changed(*this);
-}
-
-void PortLine::requestUpgrade() {
-    logic.flow().CmdStart_Click(); // "upgrade" and a carriage return
-}
-
-void PortLine::startReceiver() {
-    logic.flow().Cmd_Click_Click(0); // "1"
-}
-
-void PortLine::leaveUpgradeMode() {
-    if (port.isOpen())
-        logic.flow().Cmd_Click_Click(1); // "2"
-}
-
-void PortLine::cancelReceiver() {
-    logic.cancelReceiver();
-}
-
-void PortLine::giveUp(const QString& reason) {
-    logic.giveUp(reason);
-}
-
-void PortLine::awaitReceiver() {
-    logic.awaitReceiver();
 }
 
 void PortLine::identified(const QString& id) {

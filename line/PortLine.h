@@ -4,6 +4,7 @@
 #include "line/DeviceLogFile.h"
 #include "line/DeviceResult.h"
 #include "line/DeviceSequence.h"
+#include "line/EngineLine.h"
 #include "line/HeadlessFace.h"
 #include "line/IdentityWatch.h"
 #include "line/LinePort.h"
@@ -34,7 +35,7 @@ public:
 // loop the wait for the next one. It wires the engine's logic, the two machines, the identity watch and the log
 // on the platform's seams (the real port and timers, or a test's), and keeps the port's counts and its last
 // result for the faces. It decides nothing the machines decide.
-class PortLine : private HeadlessEvents, private DeviceLine, private WatchedPort {
+class PortLine : private HeadlessEvents, private SequenceEvents, private WatchedPort {
 public:
     // What the port does, as faces show it.
     enum class Phase { Idle, Requesting, Starting, Sending, Verifying, WaitingForDevice, Stopped };
@@ -60,7 +61,9 @@ public:
     int passes() const { return passCount; }
     int failures() const { return failCount; }
     const QString& deviceId() const { return sequence.deviceId(); }
-    bool waitsForEnter() const { return activity == Activity::Waiting && watch.state() == NextDeviceWatch::State::Enter; }
+    bool waitsForEnter() const {
+        return activity == Activity::Waiting && watch.state() == NextDeviceWatch::State::Enter;
+    }
     DeviceSequence::Step step() const { return sequence.step(); }
     NextDeviceWatch::State waitState() const { return watch.state(); }
     // Why the log file cannot be written; empty when it can.
@@ -91,13 +94,7 @@ private:
     void transferFailed(const QString& reason) override;
     void transferCancelled() override;
     void portLost() override;
-    // DeviceLine
-    void requestUpgrade() override;
-    void startReceiver() override;
-    void leaveUpgradeMode() override;
-    void cancelReceiver() override;
-    void giveUp(const QString& reason) override;
-    void awaitReceiver() override;
+    // SequenceEvents
     void identified(const QString& id) override;
     void sequenceEnded() override;
     // WatchedPort
@@ -117,6 +114,7 @@ private:
     LinePort& port;
     const MonotonicClock& clock;
     PortLineEvents& events;
+    EngineLine commands;
     IdentityWatch identities;
     LineSplitter lines;
     DeviceSequence sequence;
@@ -125,7 +123,7 @@ private:
     ReadableDeviceText readable;
 
     Activity activity = Activity::Idle;
-    QString greetingId;          // who the device that announces itself is, as its greeting says
+    QString greetingId;              // who the device that announces itself is, as its greeting says
     bool openedThroughEntry = false; // ComN opened through its mapping entry: without it, the port is gone
     LinePort::Opened lastOpen;
     int deviceCount = 0;

@@ -59,7 +59,7 @@ struct TerminalCli {
     QByteArray shown;
 
     TerminalCli(const QString& configDir, const QStringList& arguments, int columns, bool terminalInput = false,
-                int rows = 24) {
+                int rows = 24, bool startedUnderNohup = false) {
         winsize size{};
         size.ws_col = ushort(columns);
         size.ws_row = ushort(rows);
@@ -68,10 +68,12 @@ struct TerminalCli {
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir);
         process.setProcessEnvironment(env);
         const int fd = terminal.terminalFd();
-        process.setChildProcessModifier([fd, terminalInput] {
+        process.setChildProcessModifier([fd, terminalInput, startedUnderNohup] {
             ::dup2(fd, STDOUT_FILENO);
             if (terminalInput)
                 ::dup2(fd, STDIN_FILENO);
+            if (startedUnderNohup)
+                std::signal(SIGHUP, SIG_IGN); // kept across exec, as nohup leaves it
         });
         process.start(cliPath(), arguments);
     }
@@ -141,7 +143,8 @@ private slots:
     }
 
     // Devices on one run, each with its own faults; every port's result as the JSON line says it, and what the
-    // device saw.
+    // device saw. Every time rule of a device has its rows on virtual time (tst_productionloop); these show the
+    // real program's wiring: the port, the engine, the results as a script reads them.
     void wholeRuns_data() {
         QTest::addColumn<QList<QStringList>>("devices"); // devsim's extra arguments, Com1 first
         QTest::addColumn<QStringList>("options");
@@ -152,37 +155,17 @@ private slots:
         const QStringList ok;
         const QVariantMap none;
         QTest::newRow("one device") << QList<QStringList>{ok} << QStringList() << 0 << QStringList{""}
-                                    << QVariantMap{{"device_id", QVariant()}, {"verdict", QVariant()}} << "complete";
+                                    << QVariantMap{{"device_id", QVariant()},
+                                                   {"verdict", QVariant()},
+                                                   {"error_code", QVariant()}}
+                                    << "complete";
         QTest::newRow("three at once") << QList<QStringList>{ok, ok, ok} << QStringList() << 0
                                        << QStringList{"", "", ""} << none << "complete";
         QTest::newRow("one cancels among good ones")
             << QList<QStringList>{ok, {"--cancel-after", "2"}, ok} << QStringList() << 1
             << QStringList{"", "Cancelled by the device.", ""} << none << "complete";
-        QTest::newRow("one falls silent mid-transfer")
-            << QList<QStringList>{{"--silent-after", "2"}, ok} << QStringList{"--silence-timeout", "1"} << 1
-            << QStringList{"Cancelled: the device acknowledged nothing for 1 s.", ""} << none
-            << "cancelled by the sender";
-        // Bytes that are no answer keep no transfer alive: the time-out counts time without progress.
-        QTest::newRow("silent but printing a dot every 200 ms")
-            << QList<QStringList>{{"--silent-after", "2", "--chatter"}} << QStringList{"--silence-timeout", "1"} << 1
-            << QStringList{"Cancelled: the device acknowledged nothing for 1 s."} << none << "cancelled by the sender";
-        QTest::newRow("a block NAKed for ever")
-            << QList<QStringList>{{"--nak-block", "2", "--nak-times", "1000000"}} << QStringList{"--max-resends", "3"}
-            << 1 << QStringList{"Cancelled: block 2 was resent 3 times in a row."} << QVariantMap{{"resends", 3}}
-            << "cancelled by the sender";
-        // The cancel comes while the resend waits for a quiet line: it is seen at once, not after the silence
-        // time-out. The resend count is left open: on a loaded machine the two programs' event loops can hold the
-        // CAN back past the quiet window, and then one resend rightly goes out before it.
-        QTest::newRow("a cancel 3 ms after a NAK")
-            << QList<QStringList>{{"--nak-then-cancel", "2"}} << QStringList{"--silence-timeout", "30"} << 1
-            << QStringList{"Cancelled by the device."} << none << "cancelled by the device";
         QTest::newRow("rb as the receiver") << QList<QStringList>{{"--receiver", "rb"}} << QStringList() << 0
                                             << QStringList{""} << none << "complete (rb)";
-        QTest::newRow("a device that NAKs, paced")
-            << QList<QStringList>{{"--nak-block", "3", "--nak-times", "2", "--baud", "115200"}}
-            << QStringList{"--ready-text", "Press 1"} << 0 << QStringList{""} << QVariantMap{{"resends", 2}}
-            << "complete";
-        // The device's own verdict decides, and its identity goes with the result.
         QTest::newRow("the device verifies the image")
             << QList<QStringList>{{"--verdict", "pass", "--serial", "SN-0042"}}
             << QStringList{"--pass-text",    "Image verified", "--fail-text",
@@ -193,14 +176,8 @@ private slots:
             << QList<QStringList>{{"--verdict", "reject"}}
             << QStringList{"--pass-text", "Image verified", "--fail-text", "Image rejected"} << 1
             << QStringList{"the device reported: Image rejected: bad signature."}
-            << QVariantMap{{"verdict", "Image rejected: bad signature."}} << "complete";
-        QTest::newRow("no verdict in time")
-            << QList<QStringList>{ok} << QStringList{"--pass-text", "Image verified", "--verdict-timeout", "1"} << 1
-            << QStringList{"no verdict from the device within 1 s"} << none << "complete";
-        QTest::newRow("only a fail text, and none printed")
-            << QList<QStringList>{{"--verdict", "pass"}}
-            << QStringList{"--fail-text", "Image rejected", "--verdict-timeout", "1"} << 0 << QStringList{""}
-            << QVariantMap{{"verdict", QVariant()}} << "complete";
+            << QVariantMap{{"verdict", "Image rejected: bad signature."}, {"error_code", "device_rejected"}}
+            << "complete";
     }
     void wholeRuns() {
         QFETCH(QList<QStringList>, devices);
@@ -230,10 +207,13 @@ private slots:
             const bool ok = errors[i].isEmpty();
             QCOMPARE(r.value("port").toString(), port);
             QCOMPARE(r.value("result").toString(), ok ? QStringLiteral("ok") : QStringLiteral("failed"));
-            if (ok)
+            if (ok) {
                 QVERIFY2(r.value("error").isNull(), qPrintable(r.value("error").toString()));
-            else
+                QVERIFY(r.value("error_code").isNull());
+            } else {
                 QCOMPARE(r.value("error").toString(), errors[i]);
+                QVERIFY(!r.value("error_code").toString().isEmpty());
+            }
             QCOMPARE(r.value("file").toString(), file);
             QCOMPARE(r.value("bytes").toInteger(), content.size());
             QCOMPARE(r.value("sha256").toString().toLatin1(), sha256(content));
@@ -266,22 +246,16 @@ private slots:
         QTest::addColumn<QByteArray>("written");
         QTest::addColumn<QString>("error");
         const QByteArray cancel(5, '\x18');
+        // The request again each second until the answer comes: here, one more before the time-out.
         QTest::newRow("never answers the request")
-            << QList<QByteArray>{} << QStringList{"--answer-timeout", "1"} << false << QByteArray("upgrade\r2")
-            << "no answer to the upgrade request within 1 s";
-        QTest::newRow("answers, then its receiver never starts")
-            << QList<QByteArray>{"\r\nUpgrade mo", "de ready.\r\n"} << QStringList{"--start-timeout", "1"} << false
-            << QByteArray("upgrade\r1") + cancel << "the device's receiver did not ask for the file within 1 s";
+            << QList<QByteArray>{} << QStringList{"--answer-timeout", "1.5"} << false
+            << QByteArray("upgrade\rupgrade\r2") << "no answer to the upgrade request within 1.5 s";
         QTest::newRow("prints something, but not the ready text")
             << QList<QByteArray>{"\r\nUnknown \x9b"
                                  "2Jcom",
                                  "mand.\r\n"}
-            << QStringList{"--ready-text", "Upgrade mode ready.", "--answer-timeout", "1"} << false
-            << QByteArray("upgrade\r2") << "the device did not print \"Upgrade mode ready.\" within 1 s";
-        QTest::newRow("the ready text in pieces, then no receiver")
-            << QList<QByteArray>{"\r\nUpgrade mo", "de rea", "dy.\r\n"}
-            << QStringList{"--ready-text", "Upgrade mode ready.", "--start-timeout", "1"} << false
-            << QByteArray("upgrade\r1") + cancel << "the device's receiver did not ask for the file within 1 s";
+            << QStringList{"--ready-text", "Upgrade mode ready.", "--answer-timeout", "1.5"} << false
+            << QByteArray("upgrade\rupgrade\r2") << "the device did not print \"Upgrade mode ready.\" within 1.5 s";
         QTest::newRow("Ctrl-C while the receiver is awaited")
             << QList<QByteArray>{"\r\nUpgrade mode ready.\r\n"} << QStringList{"--ready-text", "ready."} << true
             << QByteArray("upgrade\r1") + cancel << "interrupted";
@@ -314,8 +288,8 @@ private slots:
         const QJsonObject r = cli.results().value("Com1");
         QCOMPARE(r.value("error").toString(), error);
         // A time-out never comes before its time.
-        if (options.contains("--answer-timeout") || options.contains("--start-timeout"))
-            QVERIFY2(r.value("seconds").toDouble() >= 1.0, qPrintable(cli.out));
+        if (options.contains("--answer-timeout"))
+            QVERIFY2(r.value("seconds").toDouble() >= 1.5, qPrintable(cli.out));
         // What the device printed reaches the person as text: no control character of it acts on the terminal.
         QVERIFY2(!hasC1Control(cli.err), qPrintable(cli.err));
         if (answer.join().contains('\x9b'))
@@ -484,20 +458,28 @@ private slots:
                  qPrintable(cli.out));
     }
 
-    // Unattended: a hang-up (the SSH session dropped) or SIGTERM ends a loop as Ctrl-C does, the transfer in
-    // flight cancelled on its line, and the results file holds every device that ended, a whole line each,
-    // next to the live lines on the terminal; the summary is the last word.
+    // Unattended: a hang-up (the SSH session dropped, often with two SIGHUPs) or SIGTERM ends a loop as Ctrl-C
+    // does, the transfer in flight cancelled on its line, and the results file holds every device that ended, a
+    // whole line each, next to the live lines on the terminal; the summary is the last word. One signal of a kind
+    // is one request to stop, however often it comes; under nohup a hang-up changes nothing.
     void signalsEndALoopWithItsRecord_data() {
         QTest::addColumn<int>("signalNumber");
-        QTest::addColumn<bool>("midTransfer");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("underNohup");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("SIGHUP mid-transfer") << int(SIGHUP) << true << 129;
-        QTest::newRow("SIGTERM between devices") << int(SIGTERM) << false << 130;
+        QTest::addColumn<QStringList>("results"); // of the records, in order
+        QTest::newRow("SIGHUP twice mid-transfer")
+            << int(SIGHUP) << 2 << false << 129 << QStringList{"ok", "Cancelled: interrupted."};
+        QTest::newRow("SIGTERM between devices") << int(SIGTERM) << 1 << false << 130 << QStringList{"ok"};
+        QTest::newRow("SIGHUP under nohup, then SIGTERM between devices")
+            << int(SIGHUP) << 2 << true << 130 << QStringList{"ok", "ok"};
     }
     void signalsEndALoopWithItsRecord() {
         QFETCH(int, signalNumber);
-        QFETCH(bool, midTransfer);
+        QFETCH(int, times);
+        QFETCH(bool, underNohup);
         QFETCH(int, exitCode);
+        QFETCH(QStringList, results);
         const QByteArray content = patternBytes(40000);
         const QString resultsFile = work->filePath("r.jsonl");
         // The device boots again a while after its upgrade: on a line watched for output, that is the next
@@ -505,24 +487,33 @@ private slots:
         const auto sim = device(config(), 1, {"--baud", "115200", "--reboot-after", "2500"});
         TerminalCli cli(
             config(), {"--loop", "--next-device", "output", "--results", resultsFile, "--port", "Com1", image(content)},
-            80);
+            80, false, 24, underNohup);
         QVERIFY2(cli.waitForShown("Com1: ok: "), cli.shown.constData());
         QCOMPARE(jsonLines(readFile(resultsFile)).size(), 1);
         cli.shown.clear();
-        if (midTransfer)
+        if (results.size() > 1)
             QVERIFY2(cli.waitForShown("%  sending"), cli.shown.constData());
-        cli.signal(signalNumber);
+        for (int k = 0; k < times; ++k)
+            cli.signal(signalNumber);
+        if (underNohup) {
+            QVERIFY2(cli.waitForShown("Com1: ok: "), cli.shown.constData()); // the transfer went on
+            cli.signal(SIGTERM);
+        }
         QCOMPARE(cli.finish(), exitCode);
         const QList<QJsonObject> records = jsonLines(readFile(resultsFile));
-        QCOMPARE(records.size(), midTransfer ? 2 : 1);
-        QCOMPARE(records[0].value("result").toString(), QStringLiteral("ok"));
-        QCOMPARE(records[0].value("sha256").toString().toLatin1(), sha256(content));
-        if (midTransfer) {
-            QCOMPARE(records[1].value("error").toString(), QStringLiteral("Cancelled: interrupted."));
-            QVERIFY2(sim->waitForPrinted("\ntransfer cancelled by the sender", 10000).size(), qPrintable(sim->printed));
+        QCOMPARE(records.size(), results.size());
+        for (qsizetype k = 0; k < records.size(); ++k) {
+            QCOMPARE(records[k].value("sha256").toString().toLatin1(), sha256(content));
+            if (results[k] == "ok")
+                QCOMPARE(records[k].value("result").toString(), QStringLiteral("ok"));
+            else
+                QCOMPARE(records[k].value("error").toString(), results[k]);
         }
+        if (results.last() != "ok")
+            QVERIFY2(sim->waitForPrinted("\ntransfer cancelled by the sender", 10000).size(), qPrintable(sim->printed));
         const QString shown = QString::fromUtf8(cli.shown);
-        QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("\nall ports +1 +\\d +[\\d.]+  [\\d.]+ s / "))),
+        QVERIFY2(shown.contains(QRegularExpression(
+                     QStringLiteral("\nall ports +%1 +\\d +[\\d.]+  [\\d.]+ s / ").arg(results.count("ok")))),
                  qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("time per device (least / median / most)")), qPrintable(shown));
     }
@@ -560,53 +551,6 @@ private slots:
         }
     }
 
-    // A device on a fixed adapter boots again after its upgrade, a while later (the design's own end message
-    // asks for a power cycle). With its identity known it is not upgraded again; the next device, with another
-    // identity, is.
-    void aDeviceThatRebootsIsUpgradedOnce() {
-        const auto sim = device(config(), 1, {"--serial", "SN-1", "--reboot-after", "3000", "--verdict", "pass"});
-        Cli cli(config(), {"--json", "--loop", "--next-device", "output", "--id-pattern", "Serial: (\\S+)",
-                           "--pass-text", "Image verified", "--port", "Com1", image(patternBytes(3000))});
-        QVERIFY2(cli.waitForOutput("\"device_id\":\"SN-1\""), qPrintable(cli.out + cli.err));
-        QVERIFY2(waitUntil(
-                     [&] {
-                         cli.collect();
-                         return cli.err.contains("Com1: same device again: SN-1; not upgraded again\n");
-                     },
-                     30000),
-                 qPrintable(cli.err));
-        // It was asked who it is ("upgrade") and told to leave upgrade mode ("2"), nothing more.
-        QVERIFY(sim->waitForPrinted("device: left upgrade mode", 10000).size());
-        cli.signal(SIGINT);
-        QCOMPARE(cli.finish(), 130);
-        QCOMPARE(jsonLines(cli.out.toUtf8()).size(), 1);
-        QCOMPARE(sim->printed.count("\ntransfer "), 1);
-        QCOMPARE(sim->printed.count("device: receiving"), 1);
-    }
-
-    // On a line watched for output, the device's replies to the tool's own words ("2" after a device that did not
-    // answer the request) are no new device; output after a quiet line is.
-    void theReplyToTheToolsOwnWordsIsNoDevice() {
-        PtyPair line;
-        QVERIFY(mapCom(1, line.devicePath()));
-        Cli cli(config(), {"--json", "--loop", "--count", "2", "--next-device", "output", "--answer-timeout", "3",
-                           "--port", "Com1", image(patternBytes(3000))});
-        QCOMPARE(line.readAtLeast(8), QByteArray("upgrade\r"));
-        // Silent to the request; its answer to "2" comes at once.
-        QCOMPARE(line.readAtLeast(1, 10000), QByteArray("2"));
-        line.write("\r\nLeaving upgrade mode.\r\n");
-        QVERIFY2(cli.waitForOutput("\"device\":1"), qPrintable(cli.out));
-        // The next device powers up after the line has been quiet for a while: only then a new request.
-        QByteArray written;
-        waitUntil([&] { return !(written += line.readAvailable()).isEmpty(); }, 3000);
-        QCOMPARE(written, QByteArray());
-        line.write("\r\nboot loader 2.4\r\n");
-        QCOMPARE(line.readAtLeast(8, 10000), QByteArray("upgrade\r"));
-        QCOMPARE(line.readAtLeast(1, 10000), QByteArray("2"));
-        QCOMPARE(cli.finish(), 1);
-        QCOMPARE(jsonLines(cli.out.toUtf8()).size(), 2);
-    }
-
     // After a good transfer the device is left alone: nothing is written until the next device, however soon
     // after the start command the transfer ended (before the status poll has caught up with it).
     void nothingIsWrittenAfterAGoodTransfer() {
@@ -641,18 +585,6 @@ private slots:
         QCOMPARE(cli.finish(), 130);
     }
 
-    // --count ends the run once that many devices have ended, also while another port still waits for its
-    // first device.
-    void countEndsTheRunWhileAPortStillWaits() {
-        const auto sim = device(config(), 1, {});
-        QVERIFY(mapCom(2, work->filePath("no-such-device")));
-        Cli cli(config(),
-                {"--json", "--loop", "--count", "1", "--port", "Com1", "--port", "Com2", image(patternBytes(3000))});
-        QCOMPARE(cli.finish(30000), 0);
-        QCOMPARE(jsonLines(cli.out.toUtf8()).size(), 1);
-        QVERIFY(summary(*sim).startsWith("complete"));
-    }
-
     // --next-device enter: the operator says when the next device is in place.
     void enterStartsTheNextDevice() {
         const auto sim = device(config(), 1, {});
@@ -661,7 +593,7 @@ private slots:
             100, true);
         QVERIFY(summary(*sim).startsWith("complete"));
         QVERIFY2(cli.waitForShown("press Enter for the next device"), cli.shown.constData());
-        QTest::qWait(1000); // the operator takes a moment; the device is left alone meanwhile
+        // Until Enter, the device is left alone.
         QVERIFY(sim->waitForPrinted("device: upgrade mode[\\s\\S]*device: upgrade mode", 0).isEmpty());
         cli.terminal.write("\n");
         QCOMPARE(cli.finish(), 0);
@@ -670,7 +602,7 @@ private slots:
     }
 
     // A closed output pipe is no reason to leave a device half-done, nor to die of it: Ctrl-C still cancels the
-    // transfer on its line and ends with 130.
+    // device's receiver or its transfer on its line and ends with 130.
     void aClosedOutputPipeChangesNothing() {
         const auto sim = device(config(), 1, {"--baud", "115200"});
         const QString resultsFile = work->filePath("r.jsonl");
@@ -685,15 +617,59 @@ private slots:
         cli.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
         cli.start(cliPath(), {"--results", resultsFile, "--port", "Com1", image(patternBytes(60000))});
         ::close(writeEnd);
+        // The device's start went into the closed pipe already; the transfer takes some 5 s.
         QVERIFY(!sim->waitForPrinted("device: receiving", 10000).isEmpty());
-        QTest::qWait(1000); // a few progress lines into the closed pipe; the transfer takes some 5 s
         ::kill(pid_t(cli.processId()), SIGINT);
         QVERIFY(cli.waitForFinished(30000));
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 130);
         QVERIFY2(summary(*sim).startsWith("cancelled by the sender"), qPrintable(sim->printed));
-        QCOMPARE(jsonLines(readFile(resultsFile)).value(0).value("error").toString(),
-                 QStringLiteral("Cancelled: interrupted."));
+        QCOMPARE(jsonLines(readFile(resultsFile)).value(0).value("error_code").toString(),
+                 QStringLiteral("interrupted"));
+    }
+
+    // What is shown for people never holds up a line: with stdout a pipe that is full and never read (as a
+    // terminal held with Ctrl-S or a stalled SSH link), the device is upgraded all the same, its record stored,
+    // and the program ends by itself.
+    void aStalledOutputHoldsUpNoLine() {
+        const auto sim = device(config(), 1, {});
+        const QString resultsFile = work->filePath("r.jsonl");
+        int ends[2];
+        QVERIFY(::pipe(ends) == 0);
+        const auto closePipe = qScopeGuard([&] {
+            ::close(ends[0]);
+            ::close(ends[1]);
+        });
+        ::fcntl(ends[1], F_SETPIPE_SZ, 4096);
+        ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+        const QByteArray filler(4096, '.');
+        while (::write(ends[1], filler.constData(), size_t(filler.size())) > 0) {
+        }
+        ::fcntl(ends[1], F_SETFL, 0);
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config());
+        cli.setProcessEnvironment(env);
+        const int writeEnd = ends[1];
+        cli.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
+        cli.start(cliPath(), {"--results", resultsFile, "--port", "Com1", image(patternBytes(30000))});
+        QVERIFY2(summary(*sim).startsWith("complete"), qPrintable(sim->printed));
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(jsonLines(readFile(resultsFile)).value(0).value("result").toString(), QStringLiteral("ok"));
+    }
+
+    // A result that cannot be stored: the device is upgraded, the run says why the record is missing, and its exit
+    // status is 3 rather than success.
+    void aResultThatCannotBeStoredShowsInTheExitStatus() {
+        const auto sim = device(config(), 1, {});
+        Cli cli(config(), {"--results", "/dev/full", "--port", "Com1", image(patternBytes(3000))});
+        QCOMPARE(cli.finish(), 3);
+        QVERIFY(summary(*sim).startsWith("complete"));
+        QVERIFY2(cli.err.contains("velmora-cli: the result of Com1's device 1 could not be stored in /dev/full: "),
+                 qPrintable(cli.err));
+        QVERIFY2(cli.out.contains("Com1: ok: "), qPrintable(cli.out));
     }
 
     // --list-ports: every serial port with the ComN that leads to it, a simulated device's too.

@@ -2,11 +2,11 @@
 // run that attempts nothing. Portable: these run under Wine against velmora-cli.exe too.
 
 #include "cli/CliOptions.h"
+#include "cli/CliRun.h"
 #include "cli/LoopSummary.h"
-#include "serial/PortName.h"
 #include "cli/ProgressReport.h"
 #include "line/UpgradeImage.h"
-#include "cli/CliRun.h"
+#include "serial/PortName.h"
 #include "support/BlockLayout.h"
 
 #include <QCoreApplication>
@@ -151,7 +151,8 @@ private slots:
         QCOMPARE(defaults.line.maxResends, 10);
         QCOMPARE(defaults.line.nextDevice, NextDevice::Replug);
         QCOMPARE(defaults.line.verdictTimeoutMs, 30000);
-        QVERIFY(!defaults.line.waitsForVerdict() && defaults.line.idPattern.isEmpty() && defaults.resultsFile.isEmpty());
+        QVERIFY(!defaults.line.waitsForVerdict() && defaults.line.idPattern.isEmpty() &&
+                defaults.resultsFile.isEmpty());
         QVERIFY(parseCliArguments({"velmora-cli", "--list-ports"}).options->listPorts);
     }
 

@@ -54,8 +54,8 @@ bool reach(LineRig& rig, LineRig::Port& port, const QString& step) {
                                     {"answering", Step::Answering}, {"starting", Step::Starting},
                                     {"sending", Step::Sending},     {"verifying", Step::Verifying}};
     if (step == "waiting")
-        return rig.runUntil([&] { return port.line.phase() == PortLine::Phase::WaitingForDevice && !rig.results.isEmpty(); },
-                            60000);
+        return rig.runUntil(
+            [&] { return port.line.phase() == PortLine::Phase::WaitingForDevice && !rig.results.isEmpty(); }, 60000);
     const Step wanted = steps.value(step);
     const bool reached = rig.runUntil([&] { return port.line.step() == wanted; }, 60000);
     // In the middle of a transfer, not at its first packet.
@@ -164,16 +164,18 @@ private slots:
         QTest::addColumn<double>("atMs"); // when the result came; -1 for any time
         QTest::addColumn<int>("resends");
 
-        QTest::newRow("a good device") << device() << QStringList() << QByteArray("upgrade\r1") << "" << "" << -1.0
-                                       << 0;
+        QTest::newRow("a good device") << device() << QStringList() << QByteArray("upgrade\r1") << ""
+                                       << "" << -1.0 << 0;
         QTest::newRow("never answers: the request each second, then 2 at the answer time-out")
             << device([](auto& o) { o.answersRequest = false; }) << QStringList{"--answer-timeout", "3.5"}
-            << times("upgrade\r", 4) + "2" << "no_answer" << "no answer to the upgrade request within 3.5 s"
-            << 3500.0 << 0;
+            << times("upgrade\r", 4) + "2"
+            << "no_answer"
+            << "no answer to the upgrade request within 3.5 s" << 3500.0 << 0;
         QTest::newRow("prints, but never the ready text")
             << device([](auto& o) { o.readyText = "\r\nUnknown command.\r\n"; })
             << QStringList{"--ready-text", "Upgrade mode ready.", "--answer-timeout", "2"}
-            << times("upgrade\r", 2) + "2" << "no_answer"
+            << times("upgrade\r", 2) + "2"
+            << "no_answer"
             << "the device did not print \"Upgrade mode ready.\" within 2 s" << 2000.0 << 0;
         QTest::newRow("its receiver never starts: CAN at the start time-out")
             << device([](auto& o) { o.receiverStarts = false; }) << QStringList{"--start-timeout", "60"}
@@ -181,8 +183,8 @@ private slots:
             << "the device's receiver did not ask for the file within 1 min" << -1.0 << 0;
         QTest::newRow("falls silent mid-transfer: cancelled at the silence time-out")
             << device([](auto& o) { o.faults.silentAfterBlock = 2; }) << QStringList{"--silence-timeout", "30"}
-            << QByteArray("upgrade\r1") << "no_progress" << "Cancelled: the device acknowledged nothing for 30 s."
-            << -1.0 << 0;
+            << QByteArray("upgrade\r1") << "no_progress"
+            << "Cancelled: the device acknowledged nothing for 30 s." << -1.0 << 0;
         QTest::newRow("a block NAKed for ever: --max-resends")
             << device([](auto& o) {
                    o.faults.nakBlock = 2;
@@ -191,50 +193,57 @@ private slots:
             << QStringList{"--max-resends", "3"} << QByteArray("upgrade\r1") << "too_many_resends"
             << "Cancelled: block 2 was resent 3 times in a row." << -1.0 << 3;
         // The cancel comes while the resend waits for a quiet line: seen at once, and nothing more is sent.
-        QTest::newRow("a cancel 3 ms after a NAK")
-            << device([](auto& o) { o.faults.nakThenCancelBlock = 2; }) << QStringList() << QByteArray("upgrade\r1")
-            << "device_cancelled" << "Cancelled by the device." << -1.0 << 0;
+        QTest::newRow("a cancel 3 ms after a NAK") << device([](auto& o) { o.faults.nakThenCancelBlock = 2; })
+                                                   << QStringList() << QByteArray("upgrade\r1") << "device_cancelled"
+                                                   << "Cancelled by the device." << -1.0 << 0;
         QTest::newRow("two NAKs, then on") << device([](auto& o) {
             o.faults.nakBlock = 2;
             o.faults.nakTimes = 2;
         }) << QStringList() << QByteArray("upgrade\r1")
-                                           << "" << "" << -1.0 << 2;
-        QTest::newRow("the device verifies the image")
-            << device([](auto& o) { o.afterTransfer = {{300, "\r\nImage verified.\r\n"}}; })
-            << QStringList{"--pass-text", "Image verified", "--fail-text", "rejected"} << QByteArray("upgrade\r1")
-            << "" << "" << -1.0 << 0;
-        QTest::newRow("the device rejects the image")
-            << device([](auto& o) { o.afterTransfer = {{300, "\r\nImage rejected: bad signature.\r\n"}}; })
-            << QStringList{"--pass-text", "Image verified", "--fail-text", "rejected"} << QByteArray("upgrade\r1")
-            << "device_rejected" << "the device reported: Image rejected: bad signature." << -1.0 << 0;
+                                           << ""
+                                           << "" << -1.0 << 2;
+        QTest::newRow("the device verifies the image") << device([](auto& o) {
+            o.afterTransfer = {{300, "\r\nImage verified.\r\n"}};
+        }) << QStringList{"--pass-text", "Image verified", "--fail-text", "rejected"}
+                                                       << QByteArray("upgrade\r1") << ""
+                                                       << "" << -1.0 << 0;
+        QTest::newRow("the device rejects the image") << device([](auto& o) {
+            o.afterTransfer = {{300, "\r\nImage rejected: bad signature.\r\n"}};
+        }) << QStringList{"--pass-text", "Image verified", "--fail-text", "rejected"}
+                                                      << QByteArray("upgrade\r1") << "device_rejected"
+                                                      << "the device reported: Image rejected: bad signature." << -1.0
+                                                      << 0;
         QTest::newRow("no verdict within the verdict time-out")
             << device() << QStringList{"--pass-text", "Image verified", "--verdict-timeout", "30"}
-            << QByteArray("upgrade\r1") << "no_verdict" << "no verdict from the device within 30 s" << -1.0 << 0;
+            << QByteArray("upgrade\r1") << "no_verdict"
+            << "no verdict from the device within 30 s" << -1.0 << 0;
         QTest::newRow("only a fail text, and none printed: a pass")
-            << device() << QStringList{"--fail-text", "rejected", "--verdict-timeout", "1"}
-            << QByteArray("upgrade\r1") << "" << "" << -1.0 << 0;
+            << device() << QStringList{"--fail-text", "rejected", "--verdict-timeout", "1"} << QByteArray("upgrade\r1")
+            << ""
+            << "" << -1.0 << 0;
         // Its own read, after EOT and before the closing block's ACK.
-        QTest::newRow("a fail text before the final ACK")
-            << device([](auto& o) {
-                   o.beforeLastAck = "\r\nFlash write FAILED\r\n";
-                   o.afterTransfer = {{300, "\r\nImage verified.\r\n"}};
-               })
-            << QStringList{"--pass-text", "Image verified", "--fail-text", "FAILED"} << QByteArray("upgrade\r1")
-            << "device_rejected" << "the device reported: Flash write FAILED" << -1.0 << 0;
+        QTest::newRow("a fail text before the final ACK") << device([](auto& o) {
+            o.beforeLastAck = "\r\nFlash write FAILED\r\n";
+            o.afterTransfer = {{300, "\r\nImage verified.\r\n"}};
+        }) << QStringList{"--pass-text", "Image verified", "--fail-text", "FAILED"}
+                                                          << QByteArray("upgrade\r1") << "device_rejected"
+                                                          << "the device reported: Flash write FAILED" << -1.0 << 0;
         QTest::newRow("a line that goes on after a pause is judged whole")
             << device([](auto& o) {
                    o.afterTransfer = {{300, "\r\nImage verified"}, {1100, ", boot flag write FAILED\r\n"}};
                })
             << QStringList{"--pass-text", "Image verified", "--fail-text", "FAILED"} << QByteArray("upgrade\r1")
-            << "device_rejected" << "the device reported: Image verified, boot flag write FAILED" << -1.0 << 0;
-        QTest::newRow("an unended pass line decides at the verdict time-out")
-            << device([](auto& o) { o.afterTransfer = {{300, "\r\nImage verified"}}; })
-            << QStringList{"--pass-text", "Image verified", "--verdict-timeout", "5"} << QByteArray("upgrade\r1")
-            << "" << "" << -1.0 << 0;
+            << "device_rejected"
+            << "the device reported: Image verified, boot flag write FAILED" << -1.0 << 0;
+        QTest::newRow("an unended pass line decides at the verdict time-out") << device([](auto& o) {
+            o.afterTransfer = {{300, "\r\nImage verified"}};
+        }) << QStringList{"--pass-text", "Image verified", "--verdict-timeout", "5"}
+                                                                              << QByteArray("upgrade\r1") << ""
+                                                                              << "" << -1.0 << 0;
         QTest::newRow("fractional time-outs are named as given")
             << device([](auto& o) { o.answersRequest = false; }) << QStringList{"--answer-timeout", "0.5"}
-            << QByteArray("upgrade\r2") << "no_answer" << "no answer to the upgrade request within 0.5 s" << 500.0
-            << 0;
+            << QByteArray("upgrade\r2") << "no_answer"
+            << "no answer to the upgrade request within 0.5 s" << 500.0 << 0;
     }
     void oneDevice() {
         QFETCH(RigDevice::Options, dev);
@@ -314,19 +323,15 @@ private slots:
             o.serial = "SN-0001";
             o.rebootAfterMs = 3000;
         }) << id;
-        QTest::newRow("the identity a moment after the ready text")
-            << device([](auto& o) {
-                   o.serial = "SN-0001";
-                   o.serialAfterReadyMs = 80;
-                   o.rebootAfterMs = 3000;
-               })
-            << id + QStringList{"--ready-text", "Upgrade mode ready."};
-        QTest::newRow("the identity cut across reads, after the ready text")
-            << device([](auto& o) {
-                   o.answer = {"\r\nUpgrade mode ready.\r\nSerial: SN-00", "01\r\nPress 1 to download.\r\n"};
-                   o.rebootAfterMs = 3000;
-               })
-            << id + QStringList{"--ready-text", "Upgrade mode ready."};
+        QTest::newRow("the identity a moment after the ready text") << device([](auto& o) {
+            o.serial = "SN-0001";
+            o.serialAfterReadyMs = 80;
+            o.rebootAfterMs = 3000;
+        }) << id + QStringList{"--ready-text", "Upgrade mode ready."};
+        QTest::newRow("the identity cut across reads, after the ready text") << device([](auto& o) {
+            o.answer = {"\r\nUpgrade mode ready.\r\nSerial: SN-00", "01\r\nPress 1 to download.\r\n"};
+            o.rebootAfterMs = 3000;
+        }) << id + QStringList{"--ready-text", "Upgrade mode ready."};
         QTest::newRow("the identity in the boot banner too") << device([](auto& o) {
             o.serial = "SN-0001";
             o.banner = "\r\nboot loader 2.4\r\nSerial: SN-0001\r\n";
@@ -452,15 +457,14 @@ private slots:
         QTest::addColumn<QByteArray>("commands");
         QTest::addColumn<QString>("error"); // empty: no result at all
         const auto silent = device([](auto& o) { o.answersRequest = false; });
-        QTest::newRow("booting") << "booting" << device([](auto& o) { o.bootDelayMs = 5000; })
-                                 << QStringList{"--loop"} << QByteArray("upgrade\r2") << "interrupted";
+        QTest::newRow("booting") << "booting" << device([](auto& o) { o.bootDelayMs = 5000; }) << QStringList{"--loop"}
+                                 << QByteArray("upgrade\r2") << "interrupted";
         QTest::newRow("requesting") << "requesting" << silent << QStringList() << QByteArray("upgrade\r2")
                                     << "interrupted";
         QTest::newRow("answering") << "answering" << device() << QStringList() << QByteArray("upgrade\r2")
                                    << "interrupted";
-        QTest::newRow("starting, no receiver")
-            << "starting" << device([](auto& o) { o.receiverStarts = false; }) << QStringList()
-            << QByteArray("upgrade\r1") + kCancel << "interrupted";
+        QTest::newRow("starting, no receiver") << "starting" << device([](auto& o) { o.receiverStarts = false; })
+                                               << QStringList() << QByteArray("upgrade\r1") + kCancel << "interrupted";
         QTest::newRow("sending") << "sending" << device() << QStringList() << QByteArray("upgrade\r1")
                                  << "Cancelled: interrupted.";
         QTest::newRow("verifying") << "verifying" << device() << QStringList{"--pass-text", "verified"}
@@ -512,12 +516,14 @@ private slots:
         const auto silent = device([](auto& o) { o.answersRequest = false; });
         QTest::newRow("requesting") << "requesting" << silent << QStringList() << false << "port_lost"
                                     << "the port went away (/dev/x)";
-        QTest::newRow("starting") << "starting" << device([](auto& o) { o.receiverStarts = false; })
-                                  << QStringList() << false << "port_lost" << "the port went away (/dev/x)";
+        QTest::newRow("starting") << "starting" << device([](auto& o) { o.receiverStarts = false; }) << QStringList()
+                                  << false << "port_lost"
+                                  << "the port went away (/dev/x)";
         QTest::newRow("sending") << "sending" << device() << QStringList() << false << "port_lost"
                                  << "Cancelled: the device's line went away.";
         QTest::newRow("verifying") << "verifying" << device() << QStringList{"--pass-text", "verified"} << false
-                                   << "port_lost" << "the port went away (/dev/x)";
+                                   << "port_lost"
+                                   << "the port went away (/dev/x)";
         QTest::newRow("the request refused") << "requesting" << silent << QStringList() << true << "write_refused"
                                              << "the port stopped taking bytes (/dev/x)";
         QTest::newRow("a packet refused") << "sending" << device() << QStringList() << true << "write_refused"
@@ -605,7 +611,8 @@ private slots:
         once.start();
         QVERIFY(once.runUntilResults(1, 1000));
         QCOMPARE(once.results.first().result.code, ErrorCode::CannotOpen);
-        QCOMPARE(once.results.first().result.error, QStringLiteral("cannot open the port: Permission denied on /dev/y."));
+        QCOMPARE(once.results.first().result.error,
+                 QStringLiteral("cannot open the port: Permission denied on /dev/y."));
     }
 
     // One identity on two ports at once: the second is not upgraded, and says why.
@@ -615,13 +622,15 @@ private slots:
         LineRig::Port& b = rig.addPort("/dev/b");
         RigDevice& first = rig.plug(a, device([](auto& o) { o.serial = "SN-5"; }));
         RigDevice& second = rig.plug(b, device([](auto& o) {
-            o.serial = "SN-5";
-            o.answerMs = 200;
-        }));
+                                         o.serial = "SN-5";
+                                         o.answerMs = 200;
+                                     }));
         rig.start();
         QVERIFY(rig.runUntilResults(2));
-        const DeviceResult& ra = rig.results.at(0).port == "/dev/a" ? rig.results.at(0).result : rig.results.at(1).result;
-        const DeviceResult& rb = rig.results.at(0).port == "/dev/b" ? rig.results.at(0).result : rig.results.at(1).result;
+        const DeviceResult& ra =
+            rig.results.at(0).port == "/dev/a" ? rig.results.at(0).result : rig.results.at(1).result;
+        const DeviceResult& rb =
+            rig.results.at(0).port == "/dev/b" ? rig.results.at(0).result : rig.results.at(1).result;
         QVERIFY(ra.ok());
         QCOMPARE(rb.code, ErrorCode::DuplicateIdentity);
         QCOMPARE(rb.error, QStringLiteral("device SN-5 is being upgraded on /dev/a at the same time"));
@@ -634,8 +643,8 @@ private slots:
     void theTransferTimeLeavesOutTheVerdict() {
         LineRig rig(settingsFrom({"--pass-text", "verified"}), QByteArray(40000, 'v'));
         RigDevice& d = rig.plug(rig.addPort("/dev/x"), device([](auto& o) {
-            o.afterTransfer = {{5000, "\r\nImage verified.\r\n"}};
-        }));
+                                    o.afterTransfer = {{5000, "\r\nImage verified.\r\n"}};
+                                }));
         rig.start();
         QVERIFY(rig.runUntilResults(1));
         const DeviceResult& r = rig.results.first().result;
@@ -653,17 +662,18 @@ private slots:
     // A device that prints without end, between devices or as its verdict: what is kept and recorded stays
     // small, a line at most LineSplitter::kLongestLine long.
     void endlessTextIsBounded() {
-        LineRig rig(settingsFrom({"--loop", "--next-device", "output", "--pass-text", "verified", "--verdict-timeout",
-                                  "5"}));
+        LineRig rig(
+            settingsFrom({"--loop", "--next-device", "output", "--pass-text", "verified", "--verdict-timeout", "5"}));
         LineRig::Port& port = rig.addPort("/dev/x");
         RigDevice& d = rig.plug(port, device([](auto& o) {
-            o.afterTransfer = {{100, QByteArray(300000, 'z') + "verified"}};
-        }));
+                                    o.afterTransfer = {{100, QByteArray(300000, 'z') + "verified"}};
+                                }));
         rig.start();
         QVERIFY(rig.runUntilResults(1));
         const DeviceResult& r = rig.results.first().result;
         QVERIFY(r.ok());
-        QVERIFY(r.verdict.size() <= LineSplitter::kLongestLine && r.verdict.endsWith("verified")); // the piece that decided
+        QVERIFY(r.verdict.size() <= LineSplitter::kLongestLine &&
+                r.verdict.endsWith("verified")); // the piece that decided
         // Waiting for the next device while this one streams on.
         for (int k = 0; k < 200; ++k)
             rig.say(port, d, QByteArray(5000, 'y'), k * 5);
@@ -687,7 +697,8 @@ private slots:
         const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.first(), QStringLiteral("2026-12-16T09:00:00.000 [velmora-cli] device 1 started"));
         QVERIFY2(lines.contains("2026-12-16T09:00:00.005 Upgrade mode ready."), qPrintable(lines.join('\n')));
-        QVERIFY(lines.contains(QRegularExpression("^2026-12-16T09:00:00\\.\\d{3} \\[velmora-cli\\] device identity: Q-9$")));
+        QVERIFY(lines.contains(
+            QRegularExpression("^2026-12-16T09:00:00\\.\\d{3} \\[velmora-cli\\] device identity: Q-9$")));
         QVERIFY(lines.last().endsWith(" [velmora-cli] device 1: ok"));
         for (const QString& line : lines)
             QVERIFY2(line.contains(QRegularExpression("^2026-12-16T09:00:\\d\\d\\.\\d{3} ")), qPrintable(line));

@@ -27,8 +27,8 @@ struct RigDevice {
         int serialAfterReadyMs = 0; // ... that much after the ready text (0: before it, in the same answer)
         bool answersRequest = true;
         QList<QByteArray> answer; // when given: its answer to "upgrade" exactly so, one read per piece
-        int answerMs = 5; // its answer begins this long after the command
-        int pieceMs = 3;  // and comes in pieces this far apart
+        int answerMs = 5;         // its answer begins this long after the command
+        int pieceMs = 3;          // and comes in pieces this far apart
         bool receiverStarts = true;
         int pollMs = 100;
         YmodemReceiver::Faults faults;
@@ -40,8 +40,8 @@ struct RigDevice {
     explicit RigDevice(Options options) : options(std::move(options)) {}
 
     Options options;
-    QByteArray heard;      // everything the tool wrote to it, in order
-    QByteArray commands;   // what it heard outside its receiver: the commands, and a cancel before any transfer
+    QByteArray heard;    // everything the tool wrote to it, in order
+    QByteArray commands; // what it heard outside its receiver: the commands, and a cancel before any transfer
     int transfersStarted = 0;
     YmodemReceiver::Phase lastEnd = YmodemReceiver::Phase::WaitHeader; // how its last transfer ended
     int requestsUnheard = 0; // "upgrade" requests that came while it was still booting
@@ -187,11 +187,11 @@ public:
         port.deaf = d.options.bootDelayMs > 0;
         if (port.deaf)
             time.after(d.options.bootDelayMs, [this, &port, &d] {
-            if (port.device != &d)
-                return;
-            port.deaf = false;
-            say(port, d, d.options.banner);
-        });
+                if (port.device != &d)
+                    return;
+                port.deaf = false;
+                say(port, d, d.options.banner);
+            });
         return d;
     }
     // Pulled out: its port goes away.
@@ -347,7 +347,7 @@ private:
                 say(port, d, text, ackAt + ms);
             if (d.options.rebootAfterMs >= 0)
                 time.after(ackAt + d.options.rebootAfterMs, [this, &port, &d] {
-                        if (port.device != &d)
+                    if (port.device != &d)
                         return;
                     d.upgradeMode = false;
                     say(port, d, d.options.banner);
