@@ -6,8 +6,6 @@
 #include "support/BlockLayout.h"
 #include "support/CliProcess.h"
 #include "support/DevsimProcess.h"
-#include "support/NakBurst.h"
-#include "support/PtyPair.h"
 #include "support/WaitUntil.h"
 #include "support/WineSession.h"
 
@@ -80,7 +78,8 @@ private slots:
     void cleanupTestCase() { WineSession::endSession({1, 2}); }
     void init() { files = std::make_unique<QTemporaryDir>(); }
 
-    // Devices on one run, each with its own faults; every port's result as the JSON line says it.
+    // Devices on one run, each with its own faults; every port's result as the JSON line says it. The time rules
+    // of a device have their rows on virtual time (tst_productionloop); these show the Windows program's wiring.
     void wholeRuns_data() {
         QTest::addColumn<QList<QStringList>>("devices"); // devsim's extra arguments, Com1 first
         QTest::addColumn<QStringList>("options");
@@ -93,23 +92,9 @@ private slots:
             << QList<QStringList>{ok} << QStringList() << "fw.bin" << 262144 << 0 << QStringList{""};
         QTest::newRow("two at once") << QList<QStringList>{ok, ok} << QStringList() << "fw.bin" << 12345 << 0
                                      << QStringList{"", ""};
-        QTest::newRow("a device that NAKs, paced")
-            << QList<QStringList>{{"--nak-block", "3", "--nak-times", "2", "--baud", "115200"}}
-            << QStringList{"--ready-text", "Press 1"} << "fw.bin" << 12345 << 0 << QStringList{""};
         QTest::newRow("one cancels beside a good one")
             << QList<QStringList>{{"--cancel-after", "2"}, ok} << QStringList() << "fw.bin" << 12345 << 1
             << QStringList{"Cancelled by the device.", ""};
-        QTest::newRow("one falls silent mid-transfer")
-            << QList<QStringList>{{"--silent-after", "2"}} << QStringList{"--silence-timeout", "1"} << "fw.bin" << 12345
-            << 1 << QStringList{"Cancelled: the device acknowledged nothing for 1 s."};
-        QTest::newRow("silent but printing a dot every 200 ms")
-            << QList<QStringList>{{"--silent-after", "2", "--chatter"}} << QStringList{"--silence-timeout", "1"}
-            << "fw.bin" << 12345 << 1 << QStringList{"Cancelled: the device acknowledged nothing for 1 s."};
-        QTest::newRow("a block NAKed for ever")
-            << QList<QStringList>{{"--nak-block", "2", "--nak-times", "1000000"}} << QStringList{"--max-resends", "3"}
-            << "fw.bin" << 12345 << 1 << QStringList{"Cancelled: block 2 was resent 3 times in a row."};
-        QTest::newRow("a cancel 3 ms after a NAK") << QList<QStringList>{{"--nak-then-cancel", "2"}} << QStringList()
-                                                   << "fw.bin" << 12345 << 1 << QStringList{"Cancelled by the device."};
         QTest::newRow("the device verifies the image, with its identity")
             << QList<QStringList>{{"--verdict", "pass", "--serial", "SN-7"}}
             << QStringList{"--pass-text", "Image verified", "--id-pattern", "Serial: (\\S+)"} << "fw.bin" << 12345 << 0
@@ -154,10 +139,13 @@ private slots:
             const QJsonObject r = results.value(port);
             const bool ok = errors[i].isEmpty();
             QCOMPARE(r.value("result").toString(), ok ? QStringLiteral("ok") : QStringLiteral("failed"));
-            if (ok)
+            if (ok) {
                 QVERIFY2(r.value("error").isNull(), qPrintable(r.value("error").toString()));
-            else
+                QVERIFY(r.value("error_code").isNull());
+            } else {
                 QCOMPARE(r.value("error").toString(), errors[i]);
+                QVERIFY(!r.value("error_code").toString().isEmpty());
+            }
             QCOMPARE(r.value("bytes").toInteger(), content.size());
             QCOMPARE(r.value("sha256").toString().toLatin1(), sha256(content));
             const QString received = summary(*sims[std::size_t(i)]);
@@ -166,11 +154,6 @@ private slots:
                 QVERIFY2(received.contains(QStringLiteral("sha256 ") + sha256(content)), qPrintable(received));
             }
         }
-        // Two NAKs give two resends; a block NAKed for ever, the three --max-resends allows.
-        if (devices.first().contains("--nak-block"))
-            QCOMPARE(results.value("Com1").value("resends").toInt(), errors[0].isEmpty() ? 2 : 3);
-        if (errors[0].startsWith("Cancelled: the device acknowledged") || errors[0].startsWith("Cancelled: block"))
-            QVERIFY(summary(*sims[0]).startsWith("cancelled by the sender")); // CAN CAN on the line
         if (devices.first().contains("--serial"))
             QCOMPARE(results.value("Com1").value("device_id").toString(), QStringLiteral("SN-7"));
 
@@ -184,45 +167,6 @@ private slots:
             QVERIFY2(isUtf8(line), line.toHex(' ').constData());
             QCOMPARE(QJsonDocument::fromJson(line).object().value("file").toString(), file);
         }
-    }
-
-    // The device's NAKs to block 1 come three in a row, each its own write 3 ms apart, so that the
-    // program receives them in several reads: one resend, and the rest goes on.
-    void aBurstOfNaksSplitAcrossReadsGivesOneResend() {
-        PtyPair line;
-        QVERIFY(line.isValid());
-        QVERIFY(QFile::link(line.devicePath(), comEntry(1)));
-        const auto unlink = qScopeGuard([this] { QFile::remove(comEntry(1)); });
-        const QByteArray content = patternBytes(3000);
-        WineCli cli(exe, {"--json", "--ready-text", "ready.", "--port", "Com1", image("fw.bin", content)});
-        QCOMPARE(line.readAtLeast(8, kRunMs), QByteArray("upgrade\r"));
-        for (const QByteArray piece : {"\r\nUpgrade mo", "de ready.\r\n"}) {
-            line.write(piece);
-            QTest::qWait(5);
-        }
-        QCOMPARE(line.readAtLeast(1), QByteArray("1"));
-        // The receiver's polls, each its own read: two start the transfer, two more start the sender.
-        for (int i = 0; i < 4; ++i) {
-            QTest::qWait(50);
-            line.write("C");
-        }
-        QCOMPARE(line.readAtLeast(133), headerBlock("fw.bin", 3000));
-        line.write("\x06"
-                   "C");
-        nakBlockOneInABurst(line, content, 3);
-        if (QTest::currentTestFailed())
-            return;
-        line.write("\x06");
-        QCOMPARE(line.readAtLeast(1), QByteArray("\x04")); // EOT
-        line.write("\x15");
-        QCOMPARE(line.readAtLeast(1), QByteArray("\x04"));
-        line.write("\x06"
-                   "C");
-        QCOMPARE(line.readAtLeast(133), closingBlock());
-        line.write("\x06");
-        QVERIFY2(cli.finish(kRunMs) == 0, qPrintable(cli.out + cli.err));
-        QCOMPARE(line.readAvailable(), QByteArray());
-        QCOMPARE(cli.results().value("Com1").value("resends").toInt(), 1);
     }
 
     // Two devices in turn on Com1, each unplugged when its upgrade is done.
