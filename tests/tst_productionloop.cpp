@@ -376,13 +376,13 @@ private slots:
         const RigDevice::Options failing = device([](auto& o) {
             o.serial = "SN-7";
             o.afterTransfer = {{300, "\r\nImage rejected: bad signature.\r\n"}};
-            o.rebootAfterMs = 2000;
+            o.rebootAfterMs = 5000; // after the line has been quiet long enough to look like the next unit
         });
         rig.plug(port, failing);
         rig.start();
         QVERIFY(rig.runUntilResults(1));
         QCOMPARE(rig.results.first().result.code, ErrorCode::DeviceRejected);
-        rig.time.advance(5000); // it has rebooted
+        rig.time.advance(8000); // it has rebooted
         if (mode == "replug") {
             rig.unplug(port);
             rig.time.advance(1000);
