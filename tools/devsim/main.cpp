@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -206,6 +207,10 @@ int main(int argc, char* argv[]) {
             sinceLastWords.start();
             return;
         }
+        // A pseudo-terminal hands what the device wrote over to the tool's side a moment later, and until then
+        // FIONREAD counts none of it: a poll of that side hands it over at once.
+        pollfd toolSide{slave, POLLIN, 0};
+        ::poll(&toolSide, 1, 0);
         int unread = 0;
         ::ioctl(slave, FIONREAD, &unread);
         if ((sim.saidAll() && unread == 0) || sinceLastWords.elapsed() > 5000)
