@@ -5,6 +5,7 @@
 #include "SimulatedDevice.h"
 #include "YmodemReceiver.h"
 #include "support/BlockLayout.h"
+#include "support/DevsimProcess.h"
 #include "support/PtyPair.h"
 #include "support/WaitUntil.h"
 
@@ -12,10 +13,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <fcntl.h>
@@ -35,6 +38,83 @@ QList<QByteArray> correctBatch(const QByteArray& name, const QByteArray& content
         packets << dataBlock(std::uint8_t(k), content.mid(at, 1024));
     packets << EOT << EOT << closingBlock();
     return packets;
+}
+
+// What the device says on the line, spelled out here rather than taken from its code.
+const QByteArray kBanner("\r\nVelmora simulated device, boot loader 2.4\r\n");
+const QByteArray kUpgradeReady("\r\nUpgrade mode ready.\r\nPress 1 to download a new image, 2 to exit.\r\n");
+
+// The tool's end of a device's line: it writes as the tool does and keeps everything it has read, in order.
+class ToolSide {
+public:
+    // The terminal side of a pair the test holds.
+    explicit ToolSide(int terminalFd) : fd(terminalFd) {}
+    // A line by its path, as the tool opens a port.
+    explicit ToolSide(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK)), owned(true) {}
+    ~ToolSide() {
+        if (owned && fd >= 0)
+            ::close(fd);
+    }
+    ToolSide(const ToolSide&) = delete;
+    ToolSide& operator=(const ToolSide&) = delete;
+
+    bool isOpen() const { return fd >= 0; }
+
+    void write(const QByteArray& bytes) {
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n > 0)
+                done += n;
+            else if (errno == EAGAIN || errno == EINTR)
+                QTest::qWait(1); // the line is full for now
+            else
+                return;
+        }
+    }
+
+    // Reads whatever has come.
+    void read() {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            heard.append(buffer, n);
+    }
+
+    // Reads until size bytes have been heard in all; false when they do not come in time.
+    bool hearUpTo(qsizetype size, int timeoutMs = 10000) {
+        return waitUntil(
+            [&] {
+                read();
+                return heard.size() >= size;
+            },
+            timeoutMs);
+    }
+
+    QByteArray heard;
+
+private:
+    int fd;
+    bool owned = false;
+};
+
+// Plays a correct sender of the file into a device that polls for it, each packet once the answer to the last one
+// has been read, as the tool does; adds a correct receiver's answers to expected, and stops where the line differs.
+void sendCorrectBatch(ToolSide& tool, const QByteArray& content, QByteArray& expected) {
+    const QList<QByteArray> packets = correctBatch("fw.bin", content);
+    QList<QByteArray> answers{ACKC};
+    for (qsizetype at = 0; at < content.size(); at += 1024)
+        answers << ACK;
+    answers << NAK << ACKC << ACK;
+    for (qsizetype i = 0; i < packets.size() && tool.heard == expected; ++i) {
+        expected += answers[i];
+        tool.write(packets[i]);
+        tool.hearUpTo(expected.size());
+    }
+}
+
+// The steps a devsim started with --trace has printed, in order.
+QStringList tracedSteps(const QString& printed) {
+    return printed.split('\n').filter(QRegularExpression(QStringLiteral("^device: ")));
 }
 
 // As the tool does: "upgrade" CR, then "1" once the device is ready; true when the receiver polls.
@@ -355,6 +435,66 @@ private slots:
         QCOMPARE(device.bytesAfterTransfer(), 1); // a new run has begun: no longer counted
     }
 
+    // A device's firmware starts a while after its port appears, and again once it has taken an image: until its
+    // banner the device reads and drops whatever comes. A request sent meanwhile goes unheard; one sent after the
+    // banner is answered.
+    void bootDelay_data() {
+        QTest::addColumn<bool>("afterAnImage");
+        QTest::addColumn<QStringList>("steps");
+        const QString ignored = QStringLiteral("not listening yet, ignored 8 bytes");
+        QTest::newRow("power-up") << false << QStringList{ignored, "booted", "upgrade mode"};
+        QTest::newRow("reboot after an image")
+            << true
+            << QStringList{"booted", "upgrade mode", "receiving", "rebooted", ignored, "booted", "upgrade mode"};
+    }
+    void bootDelay() {
+        QFETCH(bool, afterAnImage);
+        QFETCH(QStringList, steps);
+        PtyPair line;
+        SimulatedDevice::Options options;
+        options.pollIntervalMs = 60000; // a single "C": every byte on the line is known
+        options.bootDelayMs = 1000;     // long next to the moment the request below takes to arrive
+        options.rebootAfterMs = 0;
+        SimulatedDevice device(line.masterFd(), options);
+        ToolSide tool(line.terminalFd());
+        QStringList traced;
+        QByteArray heardWhenIgnored = "(nothing ignored)";
+        connect(&device, &SimulatedDevice::traced, this, [&](const QString& event) {
+            traced << event;
+            if (event == "rebooted")
+                tool.write("upgrade\r"); // the moment the device restarts
+            if (event.startsWith("not listening")) {
+                tool.read();
+                heardWhenIgnored = tool.heard;
+            }
+        });
+        QByteArray expected;
+        device.start();
+        if (afterAnImage) {
+            expected = kBanner;
+            QVERIFY(tool.hearUpTo(expected.size()));
+            tool.write("upgrade\r");
+            expected += kUpgradeReady;
+            QVERIFY(tool.hearUpTo(expected.size()));
+            tool.write("1");
+            expected += "C";
+            QVERIFY(tool.hearUpTo(expected.size()));
+            sendCorrectBatch(tool, patternBytes(2500), expected);
+            QCOMPARE(tool.heard, expected);
+        } else {
+            tool.write("upgrade\r"); // as soon as the port is there
+        }
+        const QByteArray beforeTheBoot = expected;
+        expected += kBanner;
+        QVERIFY(tool.hearUpTo(expected.size()));
+        tool.write("upgrade\r");
+        expected += kUpgradeReady;
+        tool.hearUpTo(expected.size());
+        QCOMPARE(traced, steps);
+        QCOMPARE(heardWhenIgnored, beforeTheBoot); // no banner yet when the request came
+        QCOMPARE(tool.heard, expected);            // and that request was never answered
+    }
+
     void sbIntoTheDevice_data() {
         QTest::addColumn<bool>("acceptSb");
         QTest::addColumn<int>("size");
@@ -486,6 +626,62 @@ private slots:
         QVERIFY(!QFileInfo(entry).isSymLink()); // its link goes with it
     }
 
+    // The boot delay on devsim's command line: a request sent as soon as the port appears goes unheard; the banner
+    // comes when the delay is over (the device traces its boot as it sends it), and from then on it listens.
+    void devsimBootsAfterItsDelay() {
+        DevsimProcess device(QStringLiteral(DEVSIM_PATH), {"--trace", "--boot-delay", "2000"});
+        QVERIFY(device.started());
+        ToolSide tool(device.line);
+        QVERIFY(tool.isOpen());
+        tool.write("upgrade\r");
+        QVERIFY(!device.waitForPrinted("device: not listening yet, ignored 8 bytes\n", 10000).isEmpty());
+        QVERIFY(tool.hearUpTo(kBanner.size()));
+        tool.write("upgrade\r");
+        tool.hearUpTo(kBanner.size() + kUpgradeReady.size());
+        QCOMPARE(tool.heard, kBanner + kUpgradeReady);
+        QVERIFY(!device.waitForPrinted("device: upgrade mode\n", 10000).isEmpty());
+        QCOMPARE(tracedSteps(device.printed),
+                 QStringList({"device: not listening yet, ignored 8 bytes", "device: booted", "device: upgrade mode"}));
+    }
+
+    // --once ends devsim with its transfer, but only once the tool has read what the device still had to say: its
+    // verdict on the image comes a while after the last ACK. A reboot after it is not waited for.
+    void onceHangsUpAfterTheVerdict_data() {
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("pass") << "pass" << QByteArray("\r\nImage verified.\r\n");
+        QTest::newRow("reject") << "reject" << QByteArray("\r\nImage rejected: bad signature.\r\n");
+    }
+    void onceHangsUpAfterTheVerdict() {
+        QFETCH(QString, verdict);
+        QFETCH(QByteArray, said);
+        // A single "C" poll: every byte on the line is known.
+        DevsimProcess device(QStringLiteral(DEVSIM_PATH),
+                             {"--once", "--verdict", verdict, "--reboot-after", "600000", "--poll-ms", "60000"});
+        QVERIFY(device.started());
+        ToolSide tool(device.line);
+        QVERIFY(tool.isOpen());
+        QByteArray expected = kBanner;
+        QVERIFY(tool.hearUpTo(expected.size()));
+        tool.write("upgrade\r");
+        expected += kUpgradeReady;
+        QVERIFY(tool.hearUpTo(expected.size()));
+        tool.write("1");
+        expected += "C";
+        QVERIFY(tool.hearUpTo(expected.size()));
+        sendCorrectBatch(tool, patternBytes(2500), expected);
+        QCOMPARE(tool.heard, expected);
+
+        expected += said;
+        tool.hearUpTo(expected.size());
+        QCOMPARE(tool.heard, expected);
+        QVERIFY(waitUntil([&] { return device.process.state() == QProcess::NotRunning; }, 30000));
+        QCOMPARE(device.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(device.process.exitCode(), 0);
+        tool.read();
+        QCOMPARE(tool.heard, expected); // the verdict was its last word
+    }
+
     void badOptions_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
@@ -503,6 +699,8 @@ private slots:
         QTest::newRow("unknown") << QStringList{"--colour"} << 2 << "Unknown option 'colour'";
         QTest::newRow("turnaround") << QStringList{"--config-dir", "/tmp", "--turnaround", "-5"} << 2
                                     << "--turnaround takes a whole number from 0 to 60000";
+        QTest::newRow("boot delay") << QStringList{"--config-dir", "/tmp", "--boot-delay", "60001"} << 2
+                                    << "--boot-delay takes a whole number from 0 to 60000";
         QTest::newRow("empty output") << QStringList{"--config-dir", "/tmp", "--output", ""} << 2
                                       << "--output names no folder";
         // A folder that cannot be made: a file stands where it would be.

@@ -50,10 +50,14 @@ SimulatedDevice::SimulatedDevice(int lineFd, Options opts, QObject* parent)
     });
     rebootTimer.setSingleShot(true);
     connect(&rebootTimer, &QTimer::timeout, this, [this] {
-        mode = Mode::Command;
-        line.clear();
-        send(kBanner);
+        boot();
         emit traced(QStringLiteral("rebooted"));
+    });
+    bootTimer.setSingleShot(true);
+    connect(&bootTimer, &QTimer::timeout, this, [this] {
+        mode = Mode::Command;
+        send(kBanner);
+        emit traced(QStringLiteral("booted"));
     });
 }
 
@@ -66,6 +70,19 @@ SimulatedDevice::~SimulatedDevice() {
 }
 
 void SimulatedDevice::start() {
+    boot();
+}
+
+// A device's firmware starts a while after its USB adapter (the port) appears, and again after a restart: until
+// it has printed its banner, whatever the tool sends is lost.
+void SimulatedDevice::boot() {
+    line.clear();
+    if (options.bootDelayMs > 0) {
+        mode = Mode::Booting;
+        bootTimer.start(options.bootDelayMs);
+        return;
+    }
+    mode = Mode::Command;
     send(kBanner);
 }
 
@@ -227,13 +244,26 @@ void SimulatedDevice::handleIncoming(const QByteArray& bytes) {
     }
     if (mode == Mode::RbStarting)
         return; // nothing is due from the tool until its sender has its start signal
+    if (mode == Mode::Booting) {
+        // Lost on the device, yet still the tool's: a late block or EOT is as wrong when nothing hears it.
+        for (char c : bytes)
+            countAfterTransfer(c);
+        emit traced(QStringLiteral("not listening yet, ignored %1 %2")
+                        .arg(bytes.size())
+                        .arg(bytes.size() == 1 ? QStringLiteral("byte") : QStringLiteral("bytes")));
+        return;
+    }
     handleCommandBytes(bytes);
+}
+
+void SimulatedDevice::countAfterTransfer(char c) {
+    if (watchingAfterTransfer && c != '\x18' && !QByteArrayView("upgrade\r12").contains(c))
+        ++afterTransfer; // the tail of the tool's own cancel (CAN) and commands are expected
 }
 
 void SimulatedDevice::handleCommandBytes(const QByteArray& bytes) {
     for (char c : bytes) {
-        if (watchingAfterTransfer && c != '\x18' && !QByteArrayView("upgrade\r12").contains(c))
-            ++afterTransfer; // the tail of the tool's own cancel (CAN) and commands are expected
+        countAfterTransfer(c);
         if (mode == Mode::Upgrade && (c == '1' || c == '2')) {
             line.clear();
             if (c == '1') {

@@ -18,7 +18,8 @@ class QSocketNotifier;
 
 // A device with an upgrade boot loader, played on the controlling side of a serial line (a pseudo-terminal).
 // It prints a banner; "upgrade" CR makes it answer that it is ready; then "1" receives a file with YMODEM
-// (polling "C") and "2" leaves upgrade mode. Everything else is ignored and not echoed.
+// (polling "C") and "2" leaves upgrade mode. Everything else is ignored and not echoed. Until its firmware has
+// started (the boot delay) it hears nothing at all.
 class SimulatedDevice : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
         int verdictDelayMs = 300;                                          // checking the image takes a while
         bool chatterWhenSilent = false; // once silent (a fault), print a dot every 200 ms all the same
         int rebootAfterMs = -1;         // boots again (its banner) this long after a complete transfer; -1 for never
+        int bootDelayMs = 0;            // from power-up (start()) and from each reboot to its banner; deaf meanwhile
         // The tool's side of the line, to tell whether the tool has read an answer yet; -1 when not at hand.
         int terminalFd = -1;
     };
@@ -73,6 +75,8 @@ public:
 
     // Everything the device has said is on the line: no answer held back, nothing still crossing it.
     bool saidAll() const { return unwritten.isEmpty() && heldAnswers.empty() && toTool.nextDueNs() < 0; }
+    // Its verdict on the image it has taken is still to come.
+    bool verdictDue() const { return verdictTimer.isActive(); }
 
 signals:
     // What the device does, as one line for a person or a test watching it: "upgrade mode", "receiving", ...
@@ -82,8 +86,9 @@ signals:
     void transferEnded(const SimulatedDevice::Summary& summary);
 
 private:
-    enum class Mode { Command, Upgrade, Receiving, RbStarting, RbRunning };
+    enum class Mode { Booting, Command, Upgrade, Receiving, RbStarting, RbRunning };
 
+    void boot();
     void onReadable();
     void onWritable();
     void onPaceWake();
@@ -93,6 +98,7 @@ private:
     void onTurnaroundWake();
     void handleIncoming(const QByteArray& bytes);
     void handleCommandBytes(const QByteArray& bytes);
+    void countAfterTransfer(char c);
     void startReceiving();
     void onPoll();
     void finishOwnTransfer();
@@ -135,4 +141,5 @@ private:
     QTimer chatterTimer;
     QTimer verdictTimer;
     QTimer rebootTimer;
+    QTimer bootTimer;
 };

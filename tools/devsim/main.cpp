@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -103,6 +104,10 @@ int main(int argc, char* argv[]) {
          "which"},
         {"verdict-delay", "Milliseconds from the end of the transfer to the verdict (default 300).", "ms"},
         {"reboot-after", "Boot again (print the banner) this many ms after a complete transfer.", "ms"},
+        {"boot-delay",
+         "Read and drop everything for this many ms after the port appears and after each reboot, then print the "
+         "banner, as firmware that takes a while to start (default 0).",
+         "ms"},
         {"once", "Exit after the first transfer: 0 when it completed, 3 when not."},
         {"trace", "Print a line for each step the device takes (upgrade mode, receiving, ...)."},
     });
@@ -152,6 +157,7 @@ int main(int argc, char* argv[]) {
         fail(2, QStringLiteral("--verdict is pass or reject, not \"%1\"").arg(verdict));
     options.verdictDelayMs = intOption(p, "verdict-delay", 0, 600000, options.verdictDelayMs);
     options.rebootAfterMs = intOption(p, "reboot-after", 0, 3600000, -1);
+    options.bootDelayMs = intOption(p, "boot-delay", 0, 60000, 0);
     // Both folders are made when missing, as a user who names a new folder expects.
     if (options.outputDir.isEmpty())
         fail(2, QStringLiteral("--output names no folder"));
@@ -190,22 +196,31 @@ int main(int argc, char* argv[]) {
     options.terminalFd = slave;
     SimulatedDevice sim(master, options);
     int exitCode = 0;
-    // --once hangs up only when the tool has read the device's last answer: a hang-up throws away whatever the
-    // other side of a pseudo-terminal has not read yet, and the tool would never see the final ACK. A tool that
-    // reads nothing more is given up on after a while.
+    // --once hangs up only when the tool has read the device's last words, its final ACK and then its verdict on
+    // the image when one is due: a hang-up throws away whatever the other side of a pseudo-terminal has not read
+    // yet, and the tool would never see them. A tool that reads nothing more is given up on a while after the
+    // device has had its say. A reboot is not waited for: the device the tool came for is done.
     QTimer hangUpWhenRead;
-    QElapsedTimer sinceEnd;
+    QElapsedTimer sinceLastWords;
     QObject::connect(&hangUpWhenRead, &QTimer::timeout, &app, [&] {
+        if (sim.verdictDue()) {
+            sinceLastWords.start();
+            return;
+        }
+        // A pseudo-terminal hands what the device wrote over to the tool's side a moment later, and until then
+        // FIONREAD counts none of it: a poll of that side hands it over at once.
+        pollfd toolSide{slave, POLLIN, 0};
+        ::poll(&toolSide, 1, 0);
         int unread = 0;
         ::ioctl(slave, FIONREAD, &unread);
-        if ((sim.saidAll() && unread == 0) || sinceEnd.elapsed() > 5000)
+        if ((sim.saidAll() && unread == 0) || sinceLastWords.elapsed() > 5000)
             QCoreApplication::quit();
     });
     QObject::connect(&sim, &SimulatedDevice::transferEnded, &app, [&](const SimulatedDevice::Summary& s) {
         out() << SimulatedDevice::summaryText(s) << Qt::endl;
         if (p.isSet("once")) {
             exitCode = s.complete ? 0 : 3;
-            sinceEnd.start();
+            sinceLastWords.start();
             hangUpWhenRead.start(5);
         }
     });
