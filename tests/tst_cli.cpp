@@ -518,17 +518,22 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("time per device (least / median / most)")), qPrintable(shown));
     }
 
-    // A production loop on a replug line: one device at a time on the same port, each unplugged when its upgrade
-    // is done. The image is read once: emptied after the first device and replaced after the second, the file no
-    // longer is what was checked, yet every device gets the checked bytes, and the results say so.
+    // A production loop on a replug line: one device at a time on the same port, each unplugged once it has
+    // said that it took the image. The later ones start listening 0.6 s after their port appears, as a unit's
+    // firmware does after its USB adapter: the request that goes out as the port opens is not heard, and each is
+    // upgraded all the same. The image is read once: emptied after the first device and replaced after the
+    // second, the file no longer is what was checked, yet every device gets the checked bytes, and the results
+    // say so.
     void everyDeviceOfALoopGetsTheCheckedImage() {
         const QByteArray content = patternBytes(5000);
         const QString file = image(content);
         // The port by the name of its link, which goes with the socket, as /dev/serial/by-path/... names do.
         const QString port = config() + "/velmora/com1";
-        Cli cli(config(), {"--json", "--loop", "--count", "3", "--port", port, file});
+        Cli cli(config(), {"--json", "--loop", "--count", "3", "--pass-text", "Image verified", "--port", port, file});
         for (int k = 1; k <= 3; ++k) {
-            const auto sim = device(config(), 1, {"--once"});
+            const auto sim = device(config(), 1,
+                                    QStringList{"--once", "--verdict", "pass"} +
+                                        (k > 1 ? QStringList{"--boot-delay", "600"} : QStringList()));
             const QString received = summary(*sim);
             QVERIFY2(received.startsWith("complete"), qPrintable(sim->printed + cli.err));
             QVERIFY2(received.contains(QStringLiteral("size 5000, sha256 ") + sha256(content)), qPrintable(received));
@@ -548,6 +553,7 @@ private slots:
             QCOMPARE(lines[k].value("passes").toInt(), k + 1);
             QCOMPARE(lines[k].value("bytes").toInt(), 5000);
             QCOMPARE(lines[k].value("sha256").toString().toLatin1(), sha256(content));
+            QCOMPARE(lines[k].value("verdict").toString(), QStringLiteral("Image verified."));
         }
     }
 
