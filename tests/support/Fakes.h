@@ -4,10 +4,10 @@
 
 #include "flow/MainView.h"
 #include "flow/OperatorPrompts.h"
+#include "flow/ReceivePath.h"
 #include "flow/StatusControls.h"
 #include "flow/TxTickScheduler.h"
 #include "serial/CommPort.h"
-#include "flow/ReceivePath.h"
 #include "ymodem/SenderSeams.h"
 
 #include <QByteArray>
