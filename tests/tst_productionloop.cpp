@@ -23,11 +23,19 @@ Q_DECLARE_METATYPE(RigDevice::Options)
 namespace {
 
 const QByteArray kCancel(5, '\x18');
+// Ports as the system names them: device paths, or on Windows COM ports.
+#ifdef Q_OS_WIN
+const QString kX = QStringLiteral("COM21"), kY = QStringLiteral("COM22"), kA = QStringLiteral("COM23"),
+              kB = QStringLiteral("COM24");
+#else
+const QString kX = QStringLiteral("/dev/x"), kY = QStringLiteral("/dev/y"), kA = QStringLiteral("/dev/a"),
+              kB = QStringLiteral("/dev/b");
+#endif
 
 // The line's settings as velmora-cli takes them.
 LineSettings settingsFrom(const QStringList& options) {
     const ParsedCliArguments parsed =
-        parseCliArguments(QStringList{"velmora-cli", "--port", "/dev/x"} + options + QStringList{"fw.bin"});
+        parseCliArguments(QStringList{"velmora-cli", "--port", kX} + options + QStringList{"fw.bin"});
     if (!parsed.options)
         qFatal("%s", qPrintable(parsed.message));
     return parsed.options->line;
@@ -254,7 +262,7 @@ private slots:
         QFETCH(double, atMs);
         QFETCH(int, resends);
         LineRig rig(settingsFrom(options));
-        LineRig::Port& port = rig.addPort("/dev/x");
+        LineRig::Port& port = rig.addPort(kX);
         RigDevice& d = rig.plug(port, dev);
         rig.start();
         QVERIFY(rig.runUntilResults(1));
@@ -289,7 +297,7 @@ private slots:
         QFETCH(int, bootDelayMs);
         QFETCH(QStringList, options);
         LineRig rig(settingsFrom(QStringList{"--loop", "--count", "2"} + options));
-        LineRig::Port& port = rig.addPort("/dev/x");
+        LineRig::Port& port = rig.addPort(kX);
         RigDevice& first = rig.plug(port);
         rig.start();
         QVERIFY(rig.runUntilResults(1));
@@ -342,7 +350,7 @@ private slots:
         QFETCH(RigDevice::Options, dev);
         QFETCH(QStringList, options);
         LineRig rig(settingsFrom(QStringList{"--loop", "--next-device", "output"} + options));
-        LineRig::Port& port = rig.addPort("/dev/x");
+        LineRig::Port& port = rig.addPort(kX);
         RigDevice& d = rig.plug(port, dev);
         rig.start();
         QVERIFY(rig.runUntilResults(1));
@@ -350,7 +358,7 @@ private slots:
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.deviceId, QStringLiteral("SN-0001"));
         QVERIFY(rig.runUntil([&] { return !rig.sameAgain.isEmpty(); }, 30000));
-        QCOMPARE(rig.sameAgain, QStringList{"/dev/x: SN-0001"});
+        QCOMPARE(rig.sameAgain, QStringList{kX + ": SN-0001"});
         rig.time.advance(120000);
         QCOMPARE(rig.results.size(), 1);
         QCOMPARE(d.transfersStarted, 1);
@@ -372,7 +380,7 @@ private slots:
         QFETCH(int, results);
         LineRig rig(settingsFrom({"--loop", "--next-device", mode, "--id-pattern", "Serial: (\\S+)", "--pass-text",
                                   "verified", "--fail-text", "rejected"}));
-        LineRig::Port& port = rig.addPort("/dev/x");
+        LineRig::Port& port = rig.addPort(kX);
         const RigDevice::Options failing = device([](auto& o) {
             o.serial = "SN-7";
             o.afterTransfer = {{300, "\r\nImage rejected: bad signature.\r\n"}};
@@ -397,7 +405,7 @@ private slots:
     // Enter starts the next device; pressed while the port is gone, the device starts once its port is back.
     void enterStartsTheNextDevice() {
         LineRig rig(settingsFrom({"--loop", "--next-device", "enter", "--count", "3"}));
-        LineRig::Port& port = rig.addPort("/dev/x");
+        LineRig::Port& port = rig.addPort(kX);
         RigDevice& first = rig.plug(port);
         rig.start();
         QVERIFY(rig.runUntilResults(1));
@@ -419,7 +427,7 @@ private slots:
     // two quiet seconds is, once its greeting is over.
     void theReplyToTheToolsOwnWordsIsNoDevice() {
         LineRig rig(settingsFrom({"--loop", "--next-device", "output", "--count", "2", "--answer-timeout", "3"}));
-        LineRig::Port& port = rig.addPort("/dev/x");
+        LineRig::Port& port = rig.addPort(kX);
         RigDevice& d = rig.plug(port, device([](auto& o) { o.answersRequest = false; }));
         rig.start();
         QVERIFY(rig.runUntilResults(1));
@@ -439,8 +447,8 @@ private slots:
     // --count ends the run once that many devices have ended, also while another port still waits for its first.
     void countEndsTheRunWhileAPortStillWaits() {
         LineRig rig(settingsFrom({"--loop", "--count", "1"}));
-        rig.plug(rig.addPort("/dev/x"));
-        rig.addPort("/dev/y"); // nothing plugged in
+        rig.plug(rig.addPort(kX));
+        rig.addPort(kY); // nothing plugged in
         rig.start();
         QVERIFY(rig.runUntil([&] { return rig.ended; }, 60000));
         QCOMPARE(rig.results.size(), 1);
@@ -479,7 +487,7 @@ private slots:
         QFETCH(QByteArray, commands);
         QFETCH(QString, error);
         LineRig rig(settingsFrom(options));
-        LineRig::Port& port = rig.addPort("/dev/x");
+        LineRig::Port& port = rig.addPort(kX);
         if (step == "booting") { // the port appears while the loop watches for it
             rig.start();
             rig.time.advance(100);
@@ -515,17 +523,17 @@ private slots:
         QTest::addColumn<QString>("error");
         const auto silent = device([](auto& o) { o.answersRequest = false; });
         QTest::newRow("requesting") << "requesting" << silent << QStringList() << false << "port_lost"
-                                    << "the port went away (/dev/x)";
+                                    << "the port went away (" + kX + ")";
         QTest::newRow("starting") << "starting" << device([](auto& o) { o.receiverStarts = false; }) << QStringList()
                                   << false << "port_lost"
-                                  << "the port went away (/dev/x)";
+                                  << "the port went away (" + kX + ")";
         QTest::newRow("sending") << "sending" << device() << QStringList() << false << "port_lost"
                                  << "Cancelled: the device's line went away.";
         QTest::newRow("verifying") << "verifying" << device() << QStringList{"--pass-text", "verified"} << false
                                    << "port_lost"
-                                   << "the port went away (/dev/x)";
+                                   << "the port went away (" + kX + ")";
         QTest::newRow("the request refused") << "requesting" << silent << QStringList() << true << "write_refused"
-                                             << "the port stopped taking bytes (/dev/x)";
+                                             << "the port stopped taking bytes (" + kX + ")";
         QTest::newRow("a packet refused") << "sending" << device() << QStringList() << true << "write_refused"
                                           << "Cancelled: the device's line stopped taking bytes.";
     }
@@ -537,7 +545,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, error);
         LineRig rig(settingsFrom(options));
-        LineRig::Port& port = rig.addPort("/dev/x");
+        LineRig::Port& port = rig.addPort(kX);
         rig.plug(port, dev);
         rig.start();
         QVERIFY(reach(rig, port, step));
@@ -592,12 +600,13 @@ private slots:
     // changes; without a loop the device fails with it.
     void aPortThatWillNotOpenIsSaidOnce() {
         LineRig rig(settingsFrom({"--loop", "--count", "1"}));
-        LineRig::Port& port = rig.addPort("/dev/x");
-        port.openRefusal = "Permission denied on /dev/x.";
+        LineRig::Port& port = rig.addPort(kX);
+        port.openRefusal = "Permission denied on " + kX + ".";
         rig.start();
         rig.time.advance(10000);
-        QCOMPARE(rig.notices, QStringList{"/dev/x: cannot open the port: Permission denied on /dev/x.; trying again"});
-        port.openRefusal = "/dev/x is busy: another program holds it.";
+        QCOMPARE(rig.notices,
+                 QStringList{kX + ": cannot open the port: Permission denied on " + kX + ".; trying again"});
+        port.openRefusal = kX + " is busy: another program holds it.";
         rig.time.advance(10000);
         QCOMPARE(rig.notices.size(), 2);
         QVERIFY(rig.notices.at(1).contains("busy"));
@@ -607,19 +616,19 @@ private slots:
         QVERIFY(rig.results.first().result.ok());
 
         LineRig once(settingsFrom({}));
-        once.addPort("/dev/y").openRefusal = "Permission denied on /dev/y.";
+        once.addPort(kY).openRefusal = "Permission denied on " + kY + ".";
         once.start();
         QVERIFY(once.runUntilResults(1, 1000));
         QCOMPARE(once.results.first().result.code, ErrorCode::CannotOpen);
         QCOMPARE(once.results.first().result.error,
-                 QStringLiteral("cannot open the port: Permission denied on /dev/y."));
+                 QStringLiteral("cannot open the port: Permission denied on ") + kY + QStringLiteral("."));
     }
 
     // One identity on two ports at once: the second is not upgraded, and says why.
     void oneIdentityOnTwoPortsAtOnce() {
         LineRig rig(settingsFrom({"--id-pattern", "Serial: (\\S+)"}));
-        LineRig::Port& a = rig.addPort("/dev/a");
-        LineRig::Port& b = rig.addPort("/dev/b");
+        LineRig::Port& a = rig.addPort(kA);
+        LineRig::Port& b = rig.addPort(kB);
         RigDevice& first = rig.plug(a, device([](auto& o) { o.serial = "SN-5"; }));
         RigDevice& second = rig.plug(b, device([](auto& o) {
                                          o.serial = "SN-5";
@@ -627,13 +636,12 @@ private slots:
                                      }));
         rig.start();
         QVERIFY(rig.runUntilResults(2));
-        const DeviceResult& ra =
-            rig.results.at(0).port == "/dev/a" ? rig.results.at(0).result : rig.results.at(1).result;
-        const DeviceResult& rb =
-            rig.results.at(0).port == "/dev/b" ? rig.results.at(0).result : rig.results.at(1).result;
+        const DeviceResult& ra = rig.results.at(0).port == kA ? rig.results.at(0).result : rig.results.at(1).result;
+        const DeviceResult& rb = rig.results.at(0).port == kB ? rig.results.at(0).result : rig.results.at(1).result;
         QVERIFY(ra.ok());
         QCOMPARE(rb.code, ErrorCode::DuplicateIdentity);
-        QCOMPARE(rb.error, QStringLiteral("device SN-5 is being upgraded on /dev/a at the same time"));
+        QCOMPARE(rb.error,
+                 QStringLiteral("device SN-5 is being upgraded on ") + kA + QStringLiteral(" at the same time"));
         QCOMPARE(first.commands, QByteArray("upgrade\r1"));
         QCOMPARE(second.commands, QByteArray("upgrade\r2"));
     }
@@ -642,7 +650,7 @@ private slots:
     // verdict that follows it.
     void theTransferTimeLeavesOutTheVerdict() {
         LineRig rig(settingsFrom({"--pass-text", "verified"}), QByteArray(40000, 'v'));
-        RigDevice& d = rig.plug(rig.addPort("/dev/x"), device([](auto& o) {
+        RigDevice& d = rig.plug(rig.addPort(kX), device([](auto& o) {
                                     o.afterTransfer = {{5000, "\r\nImage verified.\r\n"}};
                                 }));
         rig.start();
@@ -652,7 +660,7 @@ private slots:
         QCOMPARE(d.transfersComplete, 1);
         QVERIFY2(r.transferMs > 0 && r.transferMs < 2000, qPrintable(QString::number(r.transferMs)));
         QVERIFY2(r.runMs >= r.transferMs + 5000, qPrintable(QString::number(r.runMs)));
-        const QJsonObject record = QJsonDocument::fromJson(resultRecord("/dev/x", rig.image, r)).object();
+        const QJsonObject record = QJsonDocument::fromJson(resultRecord(kX, rig.image, r)).object();
         QCOMPARE(record.value("transfer_seconds").toDouble(), r.transferMs / 1000.0);
         QCOMPARE(record.value("bytes_per_second").toInteger(), qint64(40000 * 1000.0 / r.transferMs));
         QCOMPARE(record.value("error_code").toString(), QString());
@@ -664,7 +672,7 @@ private slots:
     void endlessTextIsBounded() {
         LineRig rig(
             settingsFrom({"--loop", "--next-device", "output", "--pass-text", "verified", "--verdict-timeout", "5"}));
-        LineRig::Port& port = rig.addPort("/dev/x");
+        LineRig::Port& port = rig.addPort(kX);
         RigDevice& d = rig.plug(port, device([](auto& o) {
                                     o.afterTransfer = {{100, QByteArray(300000, 'z') + "verified"}};
                                 }));
@@ -689,10 +697,10 @@ private slots:
         QTemporaryDir logs;
         LineRig rig(settingsFrom({"--id-pattern", "Serial: (\\S+)"}));
         rig.logFolder = logs.path();
-        rig.plug(rig.addPort("/dev/x"), device([](auto& o) { o.serial = "Q-9"; }));
+        rig.plug(rig.addPort(kX), device([](auto& o) { o.serial = "Q-9"; }));
         rig.start();
         QVERIFY(rig.runUntilResults(1));
-        QFile log(logs.filePath("_dev_x"));
+        QFile log(logs.filePath(QString(kX).replace('/', '_')));
         QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.first(), QStringLiteral("2026-12-16T09:00:00.000 [velmora-cli] device 1 started"));
@@ -712,16 +720,17 @@ private slots:
         ResultsFile full;
         QVERIFY(full.open("/dev/full"));
         LineRig rig(settingsFrom({"--loop"}), QByteArray(3000, 'x'), &full);
-        LineRig::Port& port = rig.addPort("/dev/x");
-        rig.addPort("/dev/y"); // waits for its first device
+        LineRig::Port& port = rig.addPort(kX);
+        rig.addPort(kY); // waits for its first device
         rig.plug(port);
         rig.start();
         QVERIFY(rig.runUntil([&] { return rig.ended; }, 60000));
         QCOMPARE(rig.results.size(), 1);
         QCOMPARE(rig.session.ending(), LineSession::Ending::RecordsLost);
         QCOMPARE(rig.notices.size(), 1);
-        QVERIFY2(rig.notices.first().startsWith("the result of /dev/x's device 1 could not be stored in /dev/full: "),
-                 qPrintable(rig.notices.first()));
+        QVERIFY2(
+            rig.notices.first().startsWith("the result of " + kX + "'s device 1 could not be stored in /dev/full: "),
+            qPrintable(rig.notices.first()));
         QVERIFY(rig.notices.first().endsWith("; no further device is started"));
 #endif
     }
