@@ -131,6 +131,14 @@ class tst_cli : public QObject {
     std::unique_ptr<QTemporaryDir> work;
     QString config() const { return work->filePath("config"); }
     QString image(const QByteArray& content) { return writeTestFile(work->filePath("fw.bin"), content); }
+    // velmora-cli with this descriptor as its standard output.
+    void startWithStdout(QProcess& cli, int fd, const QStringList& arguments) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config());
+        cli.setProcessEnvironment(env);
+        cli.setChildProcessModifier([fd] { ::dup2(fd, STDOUT_FILENO); });
+        cli.start(cliPath(), arguments);
+    }
     // The test's own line as ComN.
     bool mapCom(int n, const QString& device) {
         return QFile::link(device, config() + QStringLiteral("/velmora/com%1").arg(n));
@@ -616,13 +624,8 @@ private slots:
         QVERIFY(::pipe(pipeEnds) == 0);
         ::close(pipeEnds[0]); // nobody reads: every write to stdout fails
         QProcess cli;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config());
-        cli.setProcessEnvironment(env);
-        const int writeEnd = pipeEnds[1];
-        cli.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
-        cli.start(cliPath(), {"--results", resultsFile, "--port", "Com1", image(patternBytes(60000))});
-        ::close(writeEnd);
+        startWithStdout(cli, pipeEnds[1], {"--results", resultsFile, "--port", "Com1", image(patternBytes(60000))});
+        ::close(pipeEnds[1]);
         // The device's start went into the closed pipe already; the transfer takes some 5 s.
         QVERIFY(!sim->waitForPrinted("device: receiving", 10000).isEmpty());
         ::kill(pid_t(cli.processId()), SIGINT);
@@ -653,12 +656,7 @@ private slots:
         }
         ::fcntl(ends[1], F_SETFL, 0);
         QProcess cli;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config());
-        cli.setProcessEnvironment(env);
-        const int writeEnd = ends[1];
-        cli.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
-        cli.start(cliPath(), {"--results", resultsFile, "--port", "Com1", image(patternBytes(30000))});
+        startWithStdout(cli, ends[1], {"--results", resultsFile, "--port", "Com1", image(patternBytes(30000))});
         QVERIFY2(summary(*sim).startsWith("complete"), qPrintable(sim->printed));
         QVERIFY(cli.waitForFinished(30000));
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);

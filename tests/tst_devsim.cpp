@@ -112,6 +112,22 @@ void sendCorrectBatch(ToolSide& tool, const QByteArray& content, QByteArray& exp
     }
 }
 
+// A whole upgrade as the tool runs it, from the device's banner on: the request, "1", the receiver's poll and a
+// correct batch; what a correct device answers is added to expected.
+void upgradeFromTheBanner(ToolSide& tool, QByteArray& expected) {
+    if (!tool.hearUpTo(expected.size()))
+        return;
+    tool.write("upgrade\r");
+    expected += kUpgradeReady;
+    if (!tool.hearUpTo(expected.size()))
+        return;
+    tool.write("1");
+    expected += "C";
+    if (!tool.hearUpTo(expected.size()))
+        return;
+    sendCorrectBatch(tool, patternBytes(2500), expected);
+}
+
 // The steps a devsim started with --trace has printed, in order.
 QStringList tracedSteps(const QString& printed) {
     return printed.split('\n').filter(QRegularExpression(QStringLiteral("^device: ")));
@@ -472,14 +488,7 @@ private slots:
         device.start();
         if (afterAnImage) {
             expected = kBanner;
-            QVERIFY(tool.hearUpTo(expected.size()));
-            tool.write("upgrade\r");
-            expected += kUpgradeReady;
-            QVERIFY(tool.hearUpTo(expected.size()));
-            tool.write("1");
-            expected += "C";
-            QVERIFY(tool.hearUpTo(expected.size()));
-            sendCorrectBatch(tool, patternBytes(2500), expected);
+            upgradeFromTheBanner(tool, expected);
             QCOMPARE(tool.heard, expected);
         } else {
             tool.write("upgrade\r"); // as soon as the port is there
@@ -662,14 +671,7 @@ private slots:
         ToolSide tool(device.line);
         QVERIFY(tool.isOpen());
         QByteArray expected = kBanner;
-        QVERIFY(tool.hearUpTo(expected.size()));
-        tool.write("upgrade\r");
-        expected += kUpgradeReady;
-        QVERIFY(tool.hearUpTo(expected.size()));
-        tool.write("1");
-        expected += "C";
-        QVERIFY(tool.hearUpTo(expected.size()));
-        sendCorrectBatch(tool, patternBytes(2500), expected);
+        upgradeFromTheBanner(tool, expected);
         QCOMPARE(tool.heard, expected);
 
         expected += said;
