@@ -6,6 +6,7 @@
 
 #include "BenchSupport.h"
 #include "CliFigures.h"
+#include "StationFigures.h"
 #include "WineFigure.h"
 #include "support/BlockLayout.h"
 #include "support/DevsimProcess.h"
@@ -328,6 +329,11 @@ int main(int argc, char* argv[]) {
         cliUnpacedBesideSb(unpacedRuns);
         return unmeasuredFigures().isEmpty() ? 0 : 1;
     }
+    if (args.value(1) == QStringLiteral("station")) {
+        // Only the station's 16 ports beside velmora-cli's; the runs as the next argument.
+        stationFigures(std::max(1, args.value(2, QStringLiteral("1")).toInt()));
+        return unmeasuredFigures().isEmpty() ? 0 : 1;
+    }
     if (args.value(1) == QStringLiteral("wine")) {
         // Only the Windows build's figure under Wine (bench/run.sh sets up Wine); the runs as the next argument.
         windowsCliUnderWine(std::max(1, args.value(2, QStringLiteral("1")).toInt()));
@@ -340,6 +346,7 @@ int main(int argc, char* argv[]) {
     pacedEfficiency(0, runs);
     pacedEfficiency(5, runs);
     cliFigures(runs);
+    stationFigures(runs);
     if (!unmeasuredFigures().isEmpty()) {
         say(QStringLiteral("FAILED: these figures could not be measured: %1").arg(unmeasuredFigures().join("; ")));
         return 1;

@@ -1,46 +1,18 @@
 #include "cli/CliOptions.h"
 
+#include "line/LineOptions.h"
+#include "line/StationProfile.h"
 #include "serial/PortName.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <cmath>
 
 namespace {
-
-constexpr double kLongestTimeoutSeconds = 24 * 3600;
 
 struct Problem {
     QString text;
 };
-
-int milliseconds(const QCommandLineParser& parser, const QString& name, int fallbackMs) {
-    if (!parser.isSet(name))
-        return fallbackMs;
-    bool ok = false;
-    const double seconds = parser.value(name).toDouble(&ok);
-    if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > kLongestTimeoutSeconds)
-        throw Problem{QStringLiteral("--%1 takes a number of seconds above 0 and up to %2, not '%3'")
-                          .arg(name)
-                          .arg(kLongestTimeoutSeconds)
-                          .arg(parser.value(name))};
-    return int(std::ceil(seconds * 1000));
-}
-
-int wholeNumber(const QCommandLineParser& parser, const QString& name, int min, int max, int fallback) {
-    if (!parser.isSet(name))
-        return fallback;
-    bool ok = false;
-    const int value = parser.value(name).toInt(&ok);
-    if (!ok || value < min || value > max)
-        throw Problem{QStringLiteral("--%1 takes a whole number from %2 to %3, not '%4'")
-                          .arg(name)
-                          .arg(min)
-                          .arg(max)
-                          .arg(parser.value(name))};
-    return value;
-}
 
 } // namespace
 
@@ -112,6 +84,10 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
          "HOW"},
         {"count", "With --loop: end after N devices in all ports together.", "N"},
         {"list-ports", "List the serial ports (with --json, one object per line) and exit."},
+        {"profile",
+         "Run the line a station profile describes (its image, checked against its SHA-256, ports, settings, "
+         "results file and station name) as a production loop; options given beside it override it.",
+         "FILE"},
     });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The firmware image to send."));
 
@@ -146,93 +122,70 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         // Given twice, all but the last would be dropped without a word.
         for (const QString& once : {QStringLiteral("results"), QStringLiteral("log-dir"), QStringLiteral("baud"),
                                     QStringLiteral("ready-text"), QStringLiteral("id-pattern"),
-                                    QStringLiteral("next-device"), QStringLiteral("count")})
+                                    QStringLiteral("next-device"), QStringLiteral("count"), QStringLiteral("profile")})
             if (parser.values(once).size() > 1)
                 throw Problem{QStringLiteral("--%1 is given twice").arg(once)};
-        options.ports = parser.values(QStringLiteral("port"));
+        QSet<QString> given;
+        if (parser.isSet(QStringLiteral("profile"))) {
+            const std::variant<StationProfile, QString> read =
+                readStationProfile(parser.value(QStringLiteral("profile")));
+            if (const QString* problem = std::get_if<QString>(&read))
+                throw Problem{*problem};
+            const StationProfile& profile = std::get<StationProfile>(read);
+            options.ports = profile.ports;
+            options.file = profile.image;
+            options.imageSha256 = profile.sha256;
+            options.resultsFile = profile.resultsFile;
+            options.logDir = profile.logDir;
+            line = profile.line;
+            given = profile.given;
+        }
+        if (parser.isSet(QStringLiteral("port")))
+            options.ports = parser.values(QStringLiteral("port"));
         if (options.ports.isEmpty())
             throw Problem{QStringLiteral("name at least one device with --port")};
-        QStringList devices;
-        for (const QString& port : options.ports) {
-            const std::optional<ComPortTarget> target = portTarget(port);
-            if (!target)
-                throw Problem{QStringLiteral("port name '%1' not understood: use Com1..Com8 or the device's name "
-                                             "on this system")
-                                  .arg(port)};
-            if (options.ports.count(port) > 1)
-                throw Problem{QStringLiteral("port '%1' is given twice").arg(port)};
-            // Two names of one device (Com2 and the path it links to) would have two runs write into one line.
-            const QString device = sameDeviceKey(*target);
-            if (const qsizetype earlier = devices.indexOf(device); earlier >= 0)
-                throw Problem{QStringLiteral("ports '%1' and '%2' are the same device (%3)")
-                                  .arg(options.ports.at(earlier), port, target->devicePath)};
-            devices << device;
-        }
+        if (const std::optional<QString> problem = portListProblem(options.ports))
+            throw Problem{*problem};
         const QStringList files = parser.positionalArguments();
-        if (files.size() != 1)
-            throw Problem{files.isEmpty()
-                              ? QStringLiteral("name the firmware image to send")
-                              : QStringLiteral("one firmware image at a time, not '%1' as well").arg(files.at(1))};
-        options.file = files.first();
-        line.baudRate = wholeNumber(parser, QStringLiteral("baud"), 50, 4000000, line.baudRate);
-        line.readyText = parser.value(QStringLiteral("ready-text"));
-        if (parser.isSet(QStringLiteral("ready-text")) && line.readyText.isEmpty())
-            throw Problem{QStringLiteral("--ready-text takes a text to wait for")};
-        line.answerTimeoutMs = milliseconds(parser, QStringLiteral("answer-timeout"), line.answerTimeoutMs);
-        line.startTimeoutMs = milliseconds(parser, QStringLiteral("start-timeout"), line.startTimeoutMs);
-        line.silenceTimeoutMs = milliseconds(parser, QStringLiteral("silence-timeout"), line.silenceTimeoutMs);
-        line.maxResends = wholeNumber(parser, QStringLiteral("max-resends"), 1, 1000, line.maxResends);
-        line.answerDelayMs = wholeNumber(parser, QStringLiteral("answer-delay"), 0, 10000, 0);
-        line.noRequest = parser.isSet(QStringLiteral("no-request"));
-        if (line.noRequest && parser.isSet(QStringLiteral("ready-text")))
-            throw Problem{QStringLiteral("--ready-text waits for the answer to a request that --no-request does "
-                                         "not send")};
-        line.passTexts = parser.values(QStringLiteral("pass-text"));
-        line.failTexts = parser.values(QStringLiteral("fail-text"));
-        for (const QString& name : {QStringLiteral("pass-text"), QStringLiteral("fail-text")})
-            if (parser.values(name).contains(QString()))
-                throw Problem{QStringLiteral("--%1 takes a text to look for").arg(name)};
-        // A line that holds a fail text fails the device: a text that is both could never pass one.
-        for (const QString& text : std::as_const(line.passTexts))
-            if (line.failTexts.contains(text))
-                throw Problem{QStringLiteral("'%1' is both a --pass-text and a --fail-text").arg(text)};
-        line.verdictTimeoutMs = milliseconds(parser, QStringLiteral("verdict-timeout"), line.verdictTimeoutMs);
-        if (parser.isSet(QStringLiteral("verdict-timeout")) && !line.waitsForVerdict())
-            throw Problem{QStringLiteral("--verdict-timeout waits for --pass-text or --fail-text: give one")};
-        if (parser.isSet(QStringLiteral("id-pattern"))) {
-            line.idPattern = parser.value(QStringLiteral("id-pattern"));
-            const QRegularExpression re(line.idPattern);
-            if (!re.isValid())
-                throw Problem{QStringLiteral("--id-pattern '%1' is no regular expression: %2")
-                                  .arg(line.idPattern, re.errorString())};
-            if (re.captureCount() < 1)
-                throw Problem{QStringLiteral("--id-pattern '%1' needs a capture group around the identity, as in "
-                                             "'Serial: (\\S+)'")
-                                  .arg(line.idPattern)};
+        if (files.size() > 1)
+            throw Problem{QStringLiteral("one firmware image at a time, not '%1' as well").arg(files.at(1))};
+        if (files.size() == 1) {
+            options.file = files.first();
+            options.imageSha256.clear(); // another image than the profile's: its own hash is the one reported
         }
-        options.resultsFile = parser.value(QStringLiteral("results"));
-        if (parser.isSet(QStringLiteral("results")) && options.resultsFile.isEmpty())
-            throw Problem{QStringLiteral("--results takes a file to append to")};
-        options.logDir = parser.value(QStringLiteral("log-dir"));
-        options.verbose = parser.isSet(QStringLiteral("verbose"));
-        line.loop = parser.isSet(QStringLiteral("loop"));
-        line.count = wholeNumber(parser, QStringLiteral("count"), 1, 1000000000, 0);
-        if (line.count > 0 && !line.loop)
+        if (options.file.isEmpty())
+            throw Problem{QStringLiteral("name the firmware image to send")};
+        line.loop = line.loop || parser.isSet(QStringLiteral("loop"));
+        if (parser.isSet(QStringLiteral("count")) && !line.loop)
             throw Problem{QStringLiteral("--count ends a production loop: use it with --loop")};
-        if (parser.isSet(QStringLiteral("next-device"))) {
-            if (!line.loop)
-                throw Problem{
-                    QStringLiteral("--next-device tells a production loop when to go on: use it with --loop")};
-            const QString how = parser.value(QStringLiteral("next-device"));
-            if (how == QStringLiteral("replug"))
-                line.nextDevice = NextDevice::Replug;
-            else if (how == QStringLiteral("output"))
-                line.nextDevice = NextDevice::Output;
-            else if (how == QStringLiteral("enter"))
-                line.nextDevice = NextDevice::Enter;
-            else
-                throw Problem{QStringLiteral("--next-device is replug, output or enter, not '%1'").arg(how)};
+        if (parser.isSet(QStringLiteral("next-device")) && !line.loop)
+            throw Problem{QStringLiteral("--next-device tells a production loop when to go on: use it with --loop")};
+        // The command line's texts replace the profile's rather than add to them.
+        for (const QString& texts : {QStringLiteral("pass-text"), QStringLiteral("fail-text")})
+            if (parser.isSet(texts))
+                (texts == QStringLiteral("pass-text") ? line.passTexts : line.failTexts).clear();
+        for (const LineOptions::Setting& setting : LineOptions::settingsWithValues())
+            for (const QString& value : parser.values(setting.name)) {
+                if (const std::optional<QString> problem =
+                        LineOptions::apply(line, setting.name, value, QStringLiteral("--")))
+                    throw Problem{*problem};
+                given.insert(setting.name);
+            }
+        for (const QString& name : LineOptions::switches())
+            if (parser.isSet(name)) {
+                LineOptions::apply(line, name, {}, QStringLiteral("--"));
+                given.insert(name);
+            }
+        if (const std::optional<QString> problem = LineOptions::check(line, given, QStringLiteral("--")))
+            throw Problem{*problem};
+        if (parser.isSet(QStringLiteral("results"))) {
+            options.resultsFile = parser.value(QStringLiteral("results"));
+            if (options.resultsFile.isEmpty())
+                throw Problem{QStringLiteral("--results takes a file to append to")};
         }
+        if (parser.isSet(QStringLiteral("log-dir")))
+            options.logDir = parser.value(QStringLiteral("log-dir"));
+        options.verbose = parser.isSet(QStringLiteral("verbose"));
     } catch (const Problem& problem) {
         return usageError(problem.text);
     }

@@ -17,6 +17,7 @@ struct CliOptions {
     QString logDir;
     bool verbose = false;
     bool listPorts = false;
+    QByteArray imageSha256; // from a profile: the image must still be this one
 };
 
 // velmora-cli's command line: 0 for --help and --version (printed on stdout), 2 for a usage error (stderr).

@@ -1,11 +1,10 @@
 #include "cli/CliRun.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 CliRun::CliRun(const CliOptions& options, const UpgradeImage& image, ProgressReport& report, ResultsFile* results)
     : session(options.line, image, report, results) {
-    const QStringList logNames = logFileNames(options.ports);
+    const QStringList logNames = DeviceLogFile::namesFor(options.ports);
     for (qsizetype i = 0; i < options.ports.size(); ++i) {
         const QString logPath = options.logDir.isEmpty() ? QString() : QDir(options.logDir).filePath(logNames.at(i));
         auto run = std::make_unique<PortRun>(options.ports.at(i), image, options.line, session,
@@ -17,25 +16,6 @@ CliRun::CliRun(const CliOptions& options, const UpgradeImage& image, ProgressRep
         session.addPort(line);
         runs.push_back(std::move(run));
     }
-}
-
-QStringList CliRun::logFileNames(const QStringList& ports) {
-    QStringList names;
-    for (const QString& port : ports) {
-        QString base = port;
-        base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]+")), QStringLiteral("_"));
-        while (base.startsWith(u'_') || base.startsWith(u'.'))
-            base.remove(0, 1);
-        if (base.isEmpty())
-            base = QStringLiteral("port");
-        // Names that differ only in what the file name replaces would share one log; and Windows does not
-        // tell upper from lower case.
-        QString name = base + QStringLiteral(".log");
-        for (int k = 2; names.contains(name, Qt::CaseInsensitive); ++k)
-            name = QStringLiteral("%1-%2.log").arg(base).arg(k);
-        names << name;
-    }
-    return names;
 }
 
 void CliRun::interrupt(int exitCode) {

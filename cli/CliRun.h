@@ -20,9 +20,6 @@ public:
     void enterPressed() { session.enterPressed(); }
     int exitCode() const;
 
-    // Log file names, one per port, that never collide: "Com1.log", "dev_ttyUSB0.log", "dev_ttyUSB0-2.log".
-    static QStringList logFileNames(const QStringList& ports);
-
 private:
     LineSession session;
     std::vector<std::unique_ptr<PortRun>> runs;

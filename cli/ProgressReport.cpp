@@ -19,9 +19,10 @@ QString cut(const QString& text, int width) {
 
 } // namespace
 
-ProgressReport::ProgressReport(Style style, const UpgradeImage& image, bool loop, bool verbose,
+ProgressReport::ProgressReport(Style style, const UpgradeImage& image, const LineSettings& line, bool verbose,
                                std::function<void()> whenFinished, QObject* parent)
-    : QObject(parent), style(style), image(image), loop(loop), verbose(verbose), whenFinished(std::move(whenFinished)) {
+    : QObject(parent), style(style), image(image), loop(line.loop), verbose(verbose), station(line.station),
+      whenFinished(std::move(whenFinished)) {
     loopClock.start();
     redrawTimer.setInterval(kRedrawMs);
     connect(&redrawTimer, &QTimer::timeout, this, &ProgressReport::redraw);
@@ -105,7 +106,7 @@ void ProgressReport::deviceEnded(PortLine& port, const DeviceResult& result) {
     if (result.ok() && !result.verdict.isEmpty())
         howItWent += QStringLiteral("; the device reported: ") + result.verdict;
     if (style == Style::Json)
-        print(stdout, QString::fromUtf8(resultRecord(run->portName(), image, result)));
+        print(stdout, QString::fromUtf8(resultRecord(run->portName(), image, result, station)));
     else
         print(stdout, resultLine(run->portName(), result, howItWent));
 }

@@ -23,8 +23,8 @@ public:
     enum class Style { Live, Plain, Json };
 
     // whenFinished: called once every port has stopped and the last word is out.
-    ProgressReport(Style style, const UpgradeImage& image, bool loop, bool verbose, std::function<void()> whenFinished,
-                   QObject* parent = nullptr);
+    ProgressReport(Style style, const UpgradeImage& image, const LineSettings& line, bool verbose,
+                   std::function<void()> whenFinished, QObject* parent = nullptr);
 
     void watch(PortLine* port);
 
@@ -71,6 +71,7 @@ private:
     const UpgradeImage& image;
     bool loop;
     bool verbose;
+    QString station;
     std::function<void()> whenFinished;
     LoopSummary summary;
     QElapsedTimer loopClock;

@@ -8,6 +8,7 @@
 #include "cli/ProgressReport.h"
 #include "cli/StopSignals.h"
 #include "cli/Terminal.h"
+#include "line/StationProfile.h"
 #include "line/UpgradeImage.h"
 
 #include <QCoreApplication>
@@ -79,7 +80,10 @@ int main(int argc, char* argv[]) {
     const QByteArray nativeFile = nativeFileArgument(argc, argv, options.file);
     if (!nativeFile.isEmpty())
         options.file = fileNameArgumentText(nativeFile);
-    const std::variant<UpgradeImage, QString> checked = checkUpgradeImage(options.file, nativeFile);
+    // A profile's image must still be the one it names: the wrong image never reaches a unit.
+    const std::variant<UpgradeImage, QString> checked = options.imageSha256.isEmpty()
+                                                            ? checkUpgradeImage(options.file, nativeFile)
+                                                            : checkProfileImage(options.file, options.imageSha256);
     if (const QString* problem = std::get_if<QString>(&checked))
         return fail(*problem);
     const UpgradeImage& image = std::get<UpgradeImage>(checked);
@@ -96,7 +100,7 @@ int main(int argc, char* argv[]) {
 #ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    ProgressReport report(reportStyle(options), image, options.line.loop, options.verbose,
+    ProgressReport report(reportStyle(options), image, options.line, options.verbose,
                           [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection); });
     CliRun run(options, image, report, options.resultsFile.isEmpty() ? nullptr : &results);
     if (options.line.loop && options.line.nextDevice == NextDevice::Enter)

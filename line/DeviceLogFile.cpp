@@ -1,5 +1,7 @@
 #include "line/DeviceLogFile.h"
 
+#include <QRegularExpression>
+
 DeviceLogFile::DeviceLogFile(const QString& path, Clock clock) : clock(std::move(clock)) {
     if (!this->clock)
         this->clock = [] { return QDateTime::currentDateTime(); };
@@ -32,6 +34,21 @@ void DeviceLogFile::note(const QString& text) {
     deviceText(QStringLiteral("%1[velmora-cli] %2\n").arg(atLineStart ? QString() : QStringLiteral("\n"), text));
 }
 
-void DeviceLogFile::close() {
-    file.close();
+QStringList DeviceLogFile::namesFor(const QStringList& ports) {
+    QStringList names;
+    for (const QString& port : ports) {
+        QString base = port;
+        base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]+")), QStringLiteral("_"));
+        while (base.startsWith(u'_') || base.startsWith(u'.'))
+            base.remove(0, 1);
+        if (base.isEmpty())
+            base = QStringLiteral("port");
+        // Names that differ only in what the file name replaces would share one log; and Windows does not
+        // tell upper from lower case.
+        QString name = base + QStringLiteral(".log");
+        for (int k = 2; names.contains(name, Qt::CaseInsensitive); ++k)
+            name = QStringLiteral("%1-%2.log").arg(base).arg(k);
+        names << name;
+    }
+    return names;
 }

@@ -14,12 +14,14 @@ public:
     // No file (and nothing written) when path is empty. The clock is the wall clock unless a test gives one.
     explicit DeviceLogFile(const QString& path, Clock clock = {});
 
+    // File names, one per port, that never collide: "Com1.log", "dev_ttyUSB0.log", "dev_ttyUSB0-2.log".
+    static QStringList namesFor(const QStringList& ports);
+
     // Why the file cannot be written; empty when it can, or when there is none.
     QString problem() const { return openProblem; }
 
     void deviceText(const QString& shownText);
     void note(const QString& text);
-    void close();
 
 private:
     QFile file;

@@ -31,7 +31,7 @@ void LineSession::deviceEnded(PortLine& port, const DeviceResult& result) {
     if (!result.ok())
         ++failures;
     // The record first: once a person or a script sees the result, it is on the disk.
-    if (results && !results->append(resultRecord(port.portName(), image, result)) && !recordsLost) {
+    if (results && !results->append(resultRecord(port.portName(), image, result, settings.station)) && !recordsLost) {
         recordsLost = true;
         events.notice(nullptr, QStringLiteral("the result of %1's device %2 could not be stored in %3: %4; no "
                                               "further device is started")
@@ -40,7 +40,7 @@ void LineSession::deviceEnded(PortLine& port, const DeviceResult& result) {
                                    .arg(results->path(), results->error()));
     }
     events.deviceEnded(port, result);
-    if (settings.loop && mayStartAnother()) {
+    if (settings.loop && mayStartAnother() && !stopping.contains(&port)) {
         port.waitForNextDevice();
         return;
     }
@@ -49,7 +49,7 @@ void LineSession::deviceEnded(PortLine& port, const DeviceResult& result) {
 }
 
 void LineSession::nextDeviceThere(PortLine& port) {
-    if (mayStartAnother())
+    if (mayStartAnother() && !stopping.contains(&port))
         startDevice(port);
     else
         port.stop();
@@ -60,7 +60,7 @@ void LineSession::sameDeviceAgain(PortLine& port, const QString& id, bool counte
     if (counted)
         --devicesStarted;
     events.sameDeviceAgain(port, id);
-    if (!mayStartAnother())
+    if (!mayStartAnother() || stopping.contains(&port))
         port.stop();
 }
 
@@ -86,6 +86,21 @@ void LineSession::interrupt() {
     stopAsked = true;
     for (PortLine* port : ports)
         port->interrupt();
+}
+
+void LineSession::stopPort(PortLine& port) {
+    if (stopping.contains(&port) || port.phase() == PortLine::Phase::Stopped)
+        return;
+    stopping.insert(&port);
+    port.interrupt();
+}
+
+void LineSession::restartPort(PortLine& port) {
+    if (stopAsked || port.phase() != PortLine::Phase::Stopped)
+        return;
+    stopping.remove(&port);
+    --stoppedPorts;
+    port.waitForNextDevice(true);
 }
 
 void LineSession::stopped(PortLine&) {

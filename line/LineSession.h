@@ -3,6 +3,7 @@
 #include "line/PortLine.h"
 #include "line/ResultsFile.h"
 
+#include <QSet>
 #include <vector>
 
 // What a line's run tells its face.
@@ -42,6 +43,11 @@ public:
     void interrupt();
     // The operator's Enter: the ports that wait for it go on.
     void enterPressed();
+    // One port out of the run (a station's tile): its transfer is cancelled on its line, its result kept, and it
+    // takes no further device; the others run on. restartPort() takes it back into the run.
+    void stopPort(PortLine& port);
+    void restartPort(PortLine& port);
+    bool portStopping(const PortLine& port) const { return stopping.contains(&port); }
     Ending ending() const;
     bool interrupted() const { return stopAsked; }
 
@@ -65,6 +71,7 @@ private:
     ResultsFile* results;
     IdentityClaims claims;
     std::vector<PortLine*> ports;
+    QSet<const PortLine*> stopping;
     int devicesStarted = 0;
     int failures = 0;
     int stoppedPorts = 0;

@@ -203,7 +203,6 @@ void PortLine::stop() {
     watch.stop();
     activity = Activity::Stopped;
     port.close();
-    log.close();
     events.changed(*this);
     events.stopped(*this);
 }

@@ -4,7 +4,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
-QByteArray resultRecord(const QString& port, const UpgradeImage& image, const DeviceResult& result) {
+QByteArray resultRecord(const QString& port, const UpgradeImage& image, const DeviceResult& result,
+                        const QString& station) {
     const double transferSeconds = result.transferMs < 0 ? 0 : double(result.transferMs) / 1000.0;
     const qint64 carried = result.ok() ? image.size : result.sentBytes;
     const auto textOrNull = [](const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); };
@@ -27,5 +28,7 @@ QByteArray resultRecord(const QString& port, const UpgradeImage& image, const De
     o.insert(QStringLiteral("device"), result.device);
     o.insert(QStringLiteral("passes"), result.passes);
     o.insert(QStringLiteral("failures"), result.failures);
+    if (!station.isEmpty())
+        o.insert(QStringLiteral("station"), station);
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }

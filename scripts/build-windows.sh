@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-compiles Velmora for 64-bit Windows with MinGW-w64 against the static Qt of the toolchain archive
 # ($VELMORA_QT_WIN64, or ../shared/toolchains/qt6.4.2-win64-mingw-static.tar.xz), then packs
-# dist/velmora-<version>-win64.zip: velmora.exe, velmora-cli.exe, a README for Windows operators and the licence
+# dist/velmora-<version>-win64.zip: velmora.exe, velmora-cli.exe, velmora-station.exe, a README for Windows operators and the licence
 # notices.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +29,7 @@ name="velmora-$version-win64"
 stage="build-win64/$name"
 rm -rf "$stage"
 mkdir -p "$stage/licences" dist
-cp build-win64/velmora.exe build-win64/velmora-cli.exe "$stage/"
+cp build-win64/velmora.exe build-win64/velmora-cli.exe build-win64/velmora-station.exe "$stage/"
 sed "s/@VERSION@/$version/" packaging/windows/README.txt > "$stage/README.txt"
 cp packaging/windows/QT-NOTICE.txt "$stage/licences/"
 cp /usr/share/common-licenses/LGPL-3 "$stage/licences/LGPL-3.0.txt"

@@ -39,11 +39,15 @@ fi
 expected=(
     usr/bin/velmora
     usr/bin/velmora-cli
+    usr/bin/velmora-station
     usr/bin/velmora-devsim
     usr/share/applications/velmora.desktop
+    usr/share/applications/velmora-station.desktop
     usr/share/metainfo/org.velmora.velmora.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/velmora.svg
+    usr/share/icons/hicolor/scalable/apps/velmora-station.svg
     usr/share/man/man1/velmora.1.gz
+    usr/share/man/man1/velmora-station.1.gz
     usr/share/man/man1/velmora-cli.1.gz
     usr/share/man/man1/velmora-devsim.1.gz
     usr/share/doc/velmora/copyright
@@ -53,6 +57,7 @@ expected=(
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/velmora.png")
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/velmora-station.png")
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
 for path in "${expected[@]}"; do
@@ -69,23 +74,27 @@ done
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 share="$root/usr/share"
-if desktop-file-validate "$share/applications/velmora.desktop"; then
-    pass "desktop-file-validate velmora.desktop"
-else
-    fail "desktop-file-validate velmora.desktop"
-fi
+for entry in velmora velmora-station; do
+    if desktop-file-validate "$share/applications/$entry.desktop"; then
+        pass "desktop-file-validate $entry.desktop"
+    else
+        fail "desktop-file-validate $entry.desktop"
+    fi
+done
 if appstreamcli validate --no-net "$share/metainfo/org.velmora.velmora.metainfo.xml"; then
     pass "appstreamcli validate --no-net"
 else
     fail "appstreamcli validate --no-net"
 fi
 # The validators check each file alone; these check that they point at each other.
-icon=$(sed -n 's/^Icon=//p' "$share/applications/velmora.desktop")
-if [ -n "$icon" ] && [ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ]; then
-    pass "the menu entry's icon '$icon' is in the package"
-else
-    fail "the menu entry's icon '$icon' is not in the package"
-fi
+for entry in velmora velmora-station; do
+    icon=$(sed -n 's/^Icon=//p' "$share/applications/$entry.desktop")
+    if [ -n "$icon" ] && [ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ]; then
+        pass "$entry's menu entry's icon '$icon' is in the package"
+    else
+        fail "$entry's menu entry's icon '$icon' is not in the package"
+    fi
+done
 launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' \
     "$share/metainfo/org.velmora.velmora.metainfo.xml")
 if [ -n "$launchable" ] && [ -f "$share/applications/$launchable" ]; then
@@ -107,7 +116,9 @@ man_tells() {
 }
 man_tells velmora --answer-delay '~/.config/velmora/comN' '$XDG_CONFIG_HOME/velmora/comN' '/dev/ttyS{N-1}' dialout
 man_tells velmora-cli --port --json --loop --next-device --id-pattern --pass-text --results --list-ports '~/.config/velmora/comN' '/dev/ttyS{N-1}' dialout 129 130
-man_tells velmora-devsim --config-dir --output --serial --verdict --reboot-after
+man_tells velmora-cli --profile error_code no_answer duplicate_identity
+man_tells velmora-station --start sha256 next-device results 'velmora-cli --profile'
+man_tells velmora-devsim --config-dir --output --serial --verdict --reboot-after --boot-delay
 
 # Without a display and without standard input, as in CI: --help and --version never reach the window system.
 bin="$root/usr/bin"
@@ -128,6 +139,8 @@ expect_output "velmora --version" "^Velmora $version\$" "$bin/velmora" --version
 expect_output "velmora --help" "--answer-delay" "$bin/velmora" --help
 expect_output "velmora-cli --version" "^velmora-cli $version\$" "$bin/velmora-cli" --version
 expect_output "velmora-cli --help" "--port" "$bin/velmora-cli" --help
+expect_output "velmora-station --version" "^velmora-station $version\$" "$bin/velmora-station" --version
+expect_output "velmora-station --help" "--start" "$bin/velmora-station" --help
 expect_output "velmora-devsim --help" "--config-dir" "$bin/velmora-devsim" --help
 
 # Shell completion as bash-completion loads it from the package's files: the options of each program's --help

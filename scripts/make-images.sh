@@ -16,9 +16,16 @@ sizes=(16 24 32 48 64 256)
 for s in "${sizes[@]}"; do rsvg-convert -w "$s" -h "$s" icon.svg -o "/tmp/velmora-icon-$s.png"; done
 convert $(for s in "${sizes[@]}"; do echo "/tmp/velmora-icon-$s.png"; done) icon.ico
 rm -f /tmp/velmora-icon-*.png
+# Velmora Station's own icon, the same way.
+rsvg-convert -w 32 -h 32 station.svg -o station.png
+rsvg-convert -w 64 -h 64 station.svg -o station@2x.png
+for s in "${sizes[@]}"; do rsvg-convert -w "$s" -h "$s" station.svg -o "/tmp/velmora-station-$s.png"; done
+convert $(for s in "${sizes[@]}"; do echo "/tmp/velmora-station-$s.png"; done) station.ico
+rm -f /tmp/velmora-station-*.png
 # The Linux desktop's icon theme picks the size nearest to what it shows; the SVG itself is installed as the
 # scalable one.
 for s in 16 24 32 48 64 128 256; do
     mkdir -p "../../packaging/linux/icons/hicolor/${s}x${s}/apps"
     rsvg-convert -w "$s" -h "$s" icon.svg -o "../../packaging/linux/icons/hicolor/${s}x${s}/apps/velmora.png"
+    rsvg-convert -w "$s" -h "$s" station.svg -o "../../packaging/linux/icons/hicolor/${s}x${s}/apps/velmora-station.png"
 done

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the README's pictures again from the real programs, after a change to the window or to velmora-cli's
 # lines: build/velmora on an Xvfb display of its own against devsim paced to a 115200 baud line as Com1, clicked
-# with xdotool as an operator clicks, and velmora-cli upgrading two paced devsims in an 80-column tmux pane.
-# Writes docs/main-window.png, docs/progress-running.png and docs/progress-done.png (optimised with optipng),
-# and the text block of velmora-cli's lines in README.md, between its two markers. Not part of the test command.
+# with xdotool as an operator clicks, velmora-cli upgrading two paced devsims in an 80-column tmux pane, and
+# velmora-station with four devsims, two of them paced. Writes docs/main-window.png, docs/progress-running.png,
+# docs/progress-done.png and docs/station.png (optimised with optipng), and the text block of velmora-cli's lines
+# in README.md, between its two markers. Not part of the test command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -62,10 +63,11 @@ printed() { grep -q -- "$2" "$1"; }
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(window_named "$1")" ]; }
 
-# devsim as ComN, paced to a 115200 baud line, as scripts/run.sh starts it.
+# devsim as ComN, paced to a 115200 baud line, as scripts/run.sh starts it; further arguments go to devsim.
 start_devsim() {
     local com=$1
-    build/devsim --config-dir "$work/config" --com "$com" --output "$work/received$com" --baud 115200 --trace \
+    shift
+    build/devsim --config-dir "$work/config" --com "$com" --output "$work/received$com" --baud 115200 --trace "$@" \
         >"$work/devsim$com.log" 2>&1 &
     devsim_pids[com]=$!
     pids+=($!)
@@ -167,7 +169,38 @@ BLOCK=$block awk '
 grep -q '^<!-- velmora-cli lines: ' README.md || fail "README.md has no marker for velmora-cli's lines"
 cp "$work/README.md" README.md
 
-for png in docs/main-window.png docs/progress-running.png docs/progress-done.png; do
+echo "== the station"
+kill "${devsim_pids[1]}" "${devsim_pids[2]}"
+wait "${devsim_pids[1]}" "${devsim_pids[2]}" 2>/dev/null || true
+tmux -L velmora-screenshots kill-server 2>/dev/null || true
+# Two units quick to pass and to fail, two on paced lines still sending when the picture is taken.
+start_devsim 1 --baud 0 --verdict pass --serial SN-20417
+start_devsim 2 --baud 0 --verdict reject --serial SN-20418
+start_devsim 3 --verdict pass --serial SN-20419
+start_devsim 4 --verdict pass --serial SN-20420
+cat >"$work/line-3.vstation" <<EOF
+name = Line 3, station A
+image = $sample
+sha256 = $(sha256sum "$sample" | cut -d' ' -f1)
+port = Com1
+port = Com2
+port = Com3
+port = Com4
+pass-text = Image verified
+fail-text = rejected
+id-pattern = Serial: (\S+)
+results = results.jsonl
+EOF
+build/velmora-station --start "$work/line-3.vstation" >"$work/station.log" 2>&1 &
+pids+=($!)
+wait_for 30 has_window 'Velmora Station: Line 3, station A' || fail "the station did not appear: $(cat "$work/station.log")"
+station=$(window_named 'Velmora Station: Line 3, station A')
+records() { [ -f "$work/results.jsonl" ] && [ "$(wc -l <"$work/results.jsonl")" -ge 2 ]; }
+wait_for 60 records || fail "the station wrote no two results: $(cat "$work/station.log")"
+sleep 8 # the paced ones a good way on
+capture_now "$station" docs/station.png
+
+for png in docs/main-window.png docs/progress-running.png docs/progress-done.png docs/station.png; do
     echo "$png: $(pnmfile <(pngtopnm "$png") | sed 's/.*, \([0-9]* by [0-9]*\).*/\1/'), $(stat -c %s "$png") bytes"
 done
 echo "README.md: velmora-cli's lines updated"

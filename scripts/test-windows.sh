@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows part of the tests: cross-compiles (scripts/build-windows.sh), runs every Windows test
-# executable under Wine, and then velmora-cli.exe and velmora.exe themselves under Wine (velmora.exe on an Xvfb
-# display), upgrading devsim on pseudo-terminals.
+# executable under Wine, and then velmora-cli.exe, velmora.exe and velmora-station.exe themselves under Wine (the
+# windows on an Xvfb display), upgrading devsim on pseudo-terminals.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-windows.sh
@@ -53,6 +53,11 @@ fi
 echo "== velmora.exe under Wine and Xvfb (${SECONDS}s)"
 if ! xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" build/tests/tst_winapp; then
     failed+=(tst_winapp)
+fi
+
+echo "== velmora-station.exe under Wine and Xvfb (${SECONDS}s)"
+if ! xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp -noreset" build/tests/tst_winstation; then
+    failed+=(tst_winstation)
 fi
 wineserver -k || true
 

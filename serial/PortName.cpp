@@ -30,6 +30,25 @@ QString sameDeviceKey(const ComPortTarget& target) {
 #endif
 }
 
+std::optional<QString> portListProblem(const QStringList& ports) {
+    QStringList devices;
+    for (const QString& port : ports) {
+        const std::optional<ComPortTarget> target = portTarget(port);
+        if (!target)
+            return QStringLiteral("port name '%1' not understood: use Com1..Com8 or the device's name on this system")
+                .arg(port);
+        if (ports.count(port) > 1)
+            return QStringLiteral("port '%1' is given twice").arg(port);
+        // Two names of one device (Com2 and the path it links to) would have two runs write into one line.
+        const QString device = sameDeviceKey(*target);
+        if (const qsizetype earlier = devices.indexOf(device); earlier >= 0)
+            return QStringLiteral("ports '%1' and '%2' are the same device (%3)")
+                .arg(ports.at(earlier), port, target->devicePath);
+        devices << device;
+    }
+    return std::nullopt;
+}
+
 std::optional<int> comNumberOf(const ComPortTarget& target) {
     const QString device = sameDeviceKey(target);
     for (int n = 1; n <= 8; ++n)

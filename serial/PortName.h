@@ -3,6 +3,7 @@
 #include "serial/ComPortMapping.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Where a --port leads: Com1..Com8 exactly as the window maps them (looked up anew at every open, since the
@@ -14,6 +15,9 @@ std::optional<ComPortTarget> portTarget(const QString& name);
 // port's name in one case.
 QString sameDeviceKey(const ComPortTarget& target);
 
+// Why these ports cannot run side by side (a name not understood, one given twice, two names of one device);
+// nothing when they can. The names are quoted as given.
+std::optional<QString> portListProblem(const QStringList& ports);
 // The ComN (1..8) that leads to the same device as this one, if any.
 std::optional<int> comNumberOf(const ComPortTarget& target);
 

@@ -1,10 +1,12 @@
-// velmora-cli's command line, port names and image checks, and the exit codes of the real executable for a
-// run that attempts nothing. Portable: these run under Wine against velmora-cli.exe too.
+// velmora-cli's command line, station profiles, port names and image checks, and the exit codes of the real
+// executable for a run that attempts nothing. Portable: these run under Wine against velmora-cli.exe too.
 
 #include "cli/CliOptions.h"
 #include "cli/CliRun.h"
 #include "cli/LoopSummary.h"
 #include "cli/ProgressReport.h"
+#include "line/DeviceLogFile.h"
+#include "line/StationProfile.h"
 #include "line/UpgradeImage.h"
 #include "serial/PortName.h"
 #include "support/BlockLayout.h"
@@ -216,6 +218,100 @@ private slots:
                  dir.filePath("empty.bin") + ": the file is empty, there is nothing to upgrade with");
     }
 
+    // A station profile as the engineer writes it: every key read, paths from the profile's folder; and each
+    // fault refused with its line and the reason.
+    void stationProfiles_data() {
+        QTest::addColumn<QStringList>("lines"); // IMAGE stands for the image's name, SHA for its SHA-256
+        QTest::addColumn<QString>("problem");   // empty: read; else what follows "FILE:"
+        const QStringList good{"# line 3",     "name = Line 3", "image = IMAGE",
+                               "sha256 = SHA", "port = Com1",   "port = Com2"};
+        QTest::newRow("good") << good << "";
+        QTest::newRow("an unknown key") << good + QStringList{"speed = 9"} << "7: unknown key 'speed'";
+        QTest::newRow("a bad value") << good + QStringList{"answer-timeout = soon"}
+                                     << "7: answer-timeout takes a number of seconds above 0 and up to 86400, not "
+                                        "'soon'";
+        QTest::newRow("no key and value")
+            << good + QStringList{"port Com3"} << "7: 'port Com3' is no 'key = value' line";
+        QTest::newRow("a missing image") << QStringList{"image = gone.bin", "sha256 = SHA", "port = Com1"}
+                                         << "1: FOLDER/gone.bin: no such file";
+        QTest::newRow("an image that changed")
+            << QStringList{"image = IMAGE", "sha256 = " + QString(64, '0'), "port = Com1"}
+            << "1: FOLDER/IMAGE is not the image the profile names: its SHA-256 "
+               "is SHORT..., the profile's 000000000000...";
+        QTest::newRow("no port") << QStringList{"image = IMAGE", "sha256 = SHA"} << " the profile names no port";
+        QTest::newRow("a port twice") << good + QStringList{"port = Com1"} << "7: port 'Com1' is given twice";
+        QTest::newRow("a key twice") << good + QStringList{"name = again"} << "7: name is given twice";
+        QTest::newRow("a pass and a fail text alike") << good + QStringList{"pass-text = done", "fail-text = done"}
+                                                      << " 'done' is both a pass-text and a fail-text";
+        QTest::newRow("no-request is yes or no")
+            << good + QStringList{"no-request = maybe"} << "7: no-request is yes or no, not 'maybe'";
+    }
+    void stationProfiles() {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QByteArray content = patternBytes(4000);
+        writeTestFile(dir.filePath("fw.bin"), content);
+        const QString sha = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+        lines.replaceInStrings("IMAGE", "fw.bin").replaceInStrings("SHA", sha);
+        const QString path = writeTestFile(dir.filePath("line.vstation"), (lines.join('\n') + '\n').toUtf8());
+        const std::variant<StationProfile, QString> read = readStationProfile(path);
+        if (!problem.isEmpty()) {
+            problem.replace("FOLDER", QDir(dir.path()).absolutePath())
+                .replace("IMAGE", "fw.bin")
+                .replace("SHORT", sha.left(12));
+            QCOMPARE(std::get<QString>(read), path + ":" + problem);
+            return;
+        }
+        const StationProfile& p = std::get<StationProfile>(read);
+        QCOMPARE(p.name, QStringLiteral("Line 3"));
+        QCOMPARE(p.line.station, QStringLiteral("Line 3"));
+        QCOMPARE(p.image, QDir(dir.path()).absoluteFilePath("fw.bin"));
+        QCOMPARE(p.ports, (QStringList{"Com1", "Com2"}));
+        QVERIFY(p.line.loop);
+        // Saved and read again, the same profile.
+        const QString again = dir.filePath("again.vstation");
+        QCOMPARE(saveStationProfile(p, again), std::nullopt);
+        const StationProfile q = std::get<StationProfile>(readStationProfile(again));
+        QCOMPARE(q.image, p.image);
+        QCOMPARE(q.sha256, p.sha256);
+        QCOMPARE(q.ports, p.ports);
+        QCOMPARE(q.line.answerTimeoutMs, p.line.answerTimeoutMs);
+    }
+
+    // velmora-cli runs the line a profile describes; options given beside it override the profile's.
+    void theCommandLineTakesAProfile() {
+        QTemporaryDir dir;
+        const QByteArray content = patternBytes(4000);
+        writeTestFile(dir.filePath("fw.bin"), content);
+        const QByteArray sha = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+        const QString profile = writeTestFile(
+            dir.filePath("line.vstation"),
+            "name = Line 3\nimage = fw.bin\nsha256 = " + sha +
+                "\nport = Com1\nport = Com2\npass-text = verified\nanswer-timeout = 4\nresults = r.jsonl\n");
+        const CliOptions o = *parseCliArguments({"velmora-cli", "--profile", profile}).options;
+        QCOMPARE(o.ports, (QStringList{"Com1", "Com2"}));
+        QCOMPARE(o.file, QDir(dir.path()).absoluteFilePath("fw.bin"));
+        QCOMPARE(o.imageSha256, sha);
+        QCOMPARE(o.line.station, QStringLiteral("Line 3"));
+        QCOMPARE(o.line.passTexts, QStringList{"verified"});
+        QCOMPARE(o.line.answerTimeoutMs, 4000);
+        QCOMPARE(o.resultsFile, QDir(dir.path()).absoluteFilePath("r.jsonl"));
+        QVERIFY(o.line.loop);
+        const CliOptions over = *parseCliArguments({"velmora-cli", "--profile", profile, "--port", "Com3",
+                                                    "--pass-text", "done", "--answer-timeout", "2"})
+                                     .options;
+        QCOMPARE(over.ports, QStringList{"Com3"});
+        QCOMPARE(over.line.passTexts, QStringList{"done"});
+        QCOMPARE(over.line.answerTimeoutMs, 2000);
+        QCOMPARE(over.imageSha256, sha);
+        // Another image beside it is that image's own, with no profile's hash to hold it to.
+        QVERIFY(parseCliArguments({"velmora-cli", "--profile", profile, "other.bin"}).options->imageSha256.isEmpty());
+        const ParsedCliArguments bad = parseCliArguments({"velmora-cli", "--profile", dir.filePath("none.vstation")});
+        QVERIFY(!bad.options);
+        QCOMPARE(bad.exitCode, 2);
+    }
+
     // A live line never wider than the terminal: name, percent and state stay; the bar gives way first, the
     // details are cut last.
     void liveLinesFit_data() {
@@ -272,7 +368,7 @@ private slots:
 
     // Ports whose names differ only where a file name cannot follow them get logs of their own.
     void logFileNamesNeverCollide() {
-        QCOMPARE(CliRun::logFileNames({"Com1", "/dev/tty:1", "/dev/tty;1", "/dev/tty_1", "com1"}),
+        QCOMPARE(DeviceLogFile::namesFor({"Com1", "/dev/tty:1", "/dev/tty;1", "/dev/tty_1", "com1"}),
                  (QStringList{"Com1.log", "dev_tty_1.log", "dev_tty_1-2.log", "dev_tty_1-3.log", "com1-2.log"}));
     }
 

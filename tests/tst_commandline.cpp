@@ -18,7 +18,7 @@ private slots:
         QTest::newRow("answer delay with =") << QStringList{"--answer-delay=250"} << 250 << 0 << "";
         QTest::newRow("the largest delay") << QStringList{"--answer-delay", "10000"} << 10000 << 0 << "";
         QTest::newRow("help") << QStringList{"--help"} << -1 << 0 << "--answer-delay <MS>";
-        QTest::newRow("version") << QStringList{"--version"} << -1 << 0 << "Velmora 1.1.1";
+        QTest::newRow("version") << QStringList{"--version"} << -1 << 0 << "Velmora " VELMORA_VERSION;
         QTest::newRow("not a number") << QStringList{"--answer-delay", "x"} << -1 << 2 << "not 'x'";
         QTest::newRow("negative") << QStringList{"--answer-delay", "-1"} << -1 << 2 << "from 0 to 10000";
         QTest::newRow("too long") << QStringList{"--answer-delay", "10001"} << -1 << 2 << "from 0 to 10000";

@@ -83,7 +83,7 @@ private slots:
         QFETCH(QString, font);
         FakePrompts prompts;
         frm_main w(&prompts, [] {});
-        QCOMPARE(w.windowTitle(), QStringLiteral("Velmora V1.1.1"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Velmora V" VELMORA_VERSION));
         QCOMPARE(w.size(), QSize(529, 632));
         auto* c = w.findChild<QWidget*>(name);
         QVERIFY(c);

@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -43,7 +44,7 @@ constexpr QPoint kOk{340, 180};             // in the progress dialog
 constexpr QRect kFileName{81, 65, 373, 25}; // inside the border of the chosen file's name, lbl_File
 constexpr QRect kCaption{8, 168, 289, 25};  // the progress dialog's status caption, Lbl_TxFileName
 
-const QString kMainWindow = QStringLiteral("Velmora V1\\.1\\.1");
+const QString kMainWindow = QRegularExpression::escape(QStringLiteral("Velmora V" VELMORA_VERSION));
 const QString kProgressDialog = QStringLiteral("Sending Upgrade File");
 
 // The processes other than this one and devsim (which keeps its line open) that have the device open.

@@ -14,6 +14,14 @@ QIcon appIcon() {
     return icon;
 }
 
+QIcon stationIcon() {
+    loadImageResources();
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/velmora/station.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/velmora/station@2x.png"), QSize(64, 64));
+    return icon;
+}
+
 QPixmap logoPixmap(qreal devicePixelRatio) {
     loadImageResources();
     // QIcon picks logo@2x.png for a scale above 1 and sets the pixmap's device pixel ratio.

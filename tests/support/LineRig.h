@@ -220,17 +220,44 @@ public:
         }
     }
 
-    // LineSessionEvents
-    void portChanged(PortLine&) override {}
-    void deviceStarted(PortLine& p) override { started << p.portName(); }
-    void deviceEnded(PortLine& p, const DeviceResult& r) override { results.append({p.portName(), r, time.nowMs()}); }
-    void sameDeviceAgain(PortLine& p, const QString& id) override { sameAgain << p.portName() + ": " + id; }
+    // LineSessionEvents: recorded, and handed on to the face under test, if any.
+    void portChanged(PortLine& p) override {
+        if (face)
+            face->portChanged(p);
+    }
+    void deviceStarted(PortLine& p) override {
+        started << p.portName();
+        if (face)
+            face->deviceStarted(p);
+    }
+    void deviceEnded(PortLine& p, const DeviceResult& r) override {
+        results.append({p.portName(), r, time.nowMs()});
+        if (face)
+            face->deviceEnded(p, r);
+    }
+    void sameDeviceAgain(PortLine& p, const QString& id) override {
+        sameAgain << p.portName() + ": " + id;
+        if (face)
+            face->sameDeviceAgain(p, id);
+    }
     void devicePrinted(PortLine& p, const QStringList& lines) override {
         for (const QString& l : lines)
             printed << p.portName() + "| " + l;
+        if (face)
+            face->devicePrinted(p, lines);
     }
-    void notice(PortLine* p, const QString& text) override { notices << (p ? p->portName() + ": " : "") + text; }
-    void finished() override { ended = true; }
+    void notice(PortLine* p, const QString& text) override {
+        notices << (p ? p->portName() + ": " : "") + text;
+        if (face)
+            face->notice(p, text);
+    }
+    void finished() override {
+        ended = true;
+        if (face)
+            face->finished();
+    }
+
+    LineSessionEvents* face = nullptr;
 
     VirtualTime time;
     UpgradeImage image;

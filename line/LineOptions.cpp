@@ -1,0 +1,144 @@
+#include "line/LineOptions.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+constexpr double kLongestTimeoutSeconds = 24 * 3600;
+
+std::optional<int> seconds(const QString& value) {
+    bool ok = false;
+    const double s = value.toDouble(&ok);
+    if (!ok || !std::isfinite(s) || s <= 0 || s > kLongestTimeoutSeconds)
+        return std::nullopt;
+    return int(std::ceil(s * 1000));
+}
+
+std::optional<int> wholeNumber(const QString& value, int min, int max) {
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    if (!ok || n < min || n > max)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+namespace LineOptions {
+
+const QList<Setting>& settingsWithValues() {
+    static const QList<Setting> all{
+        {QStringLiteral("baud"), QStringLiteral("N")},
+        {QStringLiteral("ready-text"), QStringLiteral("TEXT")},
+        {QStringLiteral("answer-timeout"), QStringLiteral("S")},
+        {QStringLiteral("start-timeout"), QStringLiteral("S")},
+        {QStringLiteral("silence-timeout"), QStringLiteral("S")},
+        {QStringLiteral("max-resends"), QStringLiteral("N")},
+        {QStringLiteral("answer-delay"), QStringLiteral("MS")},
+        {QStringLiteral("pass-text"), QStringLiteral("TEXT"), true},
+        {QStringLiteral("fail-text"), QStringLiteral("TEXT"), true},
+        {QStringLiteral("verdict-timeout"), QStringLiteral("S")},
+        {QStringLiteral("id-pattern"), QStringLiteral("REGEX")},
+        {QStringLiteral("next-device"), QStringLiteral("HOW")},
+        {QStringLiteral("count"), QStringLiteral("N")},
+    };
+    return all;
+}
+
+const QStringList& switches() {
+    static const QStringList all{QStringLiteral("no-request")};
+    return all;
+}
+
+std::optional<QString> apply(LineSettings& s, const QString& name, const QString& value, const QString& prefix) {
+    const QString option = prefix + name;
+    const auto secondsInto = [&](int& ms) -> std::optional<QString> {
+        if (const std::optional<int> v = seconds(value)) {
+            ms = *v;
+            return std::nullopt;
+        }
+        return QStringLiteral("%1 takes a number of seconds above 0 and up to %2, not '%3'")
+            .arg(option)
+            .arg(kLongestTimeoutSeconds)
+            .arg(value);
+    };
+    const auto numberInto = [&](int& n, int min, int max) -> std::optional<QString> {
+        if (const std::optional<int> v = wholeNumber(value, min, max)) {
+            n = *v;
+            return std::nullopt;
+        }
+        return QStringLiteral("%1 takes a whole number from %2 to %3, not '%4'")
+            .arg(option)
+            .arg(min)
+            .arg(max)
+            .arg(value);
+    };
+    if (name == QStringLiteral("baud"))
+        return numberInto(s.baudRate, 50, 4000000);
+    if (name == QStringLiteral("answer-timeout"))
+        return secondsInto(s.answerTimeoutMs);
+    if (name == QStringLiteral("start-timeout"))
+        return secondsInto(s.startTimeoutMs);
+    if (name == QStringLiteral("silence-timeout"))
+        return secondsInto(s.silenceTimeoutMs);
+    if (name == QStringLiteral("verdict-timeout"))
+        return secondsInto(s.verdictTimeoutMs);
+    if (name == QStringLiteral("max-resends"))
+        return numberInto(s.maxResends, 1, 1000);
+    if (name == QStringLiteral("answer-delay"))
+        return numberInto(s.answerDelayMs, 0, 10000);
+    if (name == QStringLiteral("count"))
+        return numberInto(s.count, 1, 1000000000);
+    if (name == QStringLiteral("ready-text")) {
+        if (value.isEmpty())
+            return QStringLiteral("%1 takes a text to wait for").arg(option);
+        s.readyText = value;
+        return std::nullopt;
+    }
+    if (name == QStringLiteral("pass-text") || name == QStringLiteral("fail-text")) {
+        if (value.isEmpty())
+            return QStringLiteral("%1 takes a text to look for").arg(option);
+        (name == QStringLiteral("pass-text") ? s.passTexts : s.failTexts) << value;
+        return std::nullopt;
+    }
+    if (name == QStringLiteral("id-pattern")) {
+        const QRegularExpression re(value);
+        if (!re.isValid())
+            return QStringLiteral("%1 '%2' is no regular expression: %3").arg(option, value, re.errorString());
+        if (re.captureCount() < 1)
+            return QStringLiteral("%1 '%2' needs a capture group around the identity, as in 'Serial: (\\S+)'")
+                .arg(option, value);
+        s.idPattern = value;
+        return std::nullopt;
+    }
+    if (name == QStringLiteral("next-device")) {
+        const QMap<QString, NextDevice> modes{{QStringLiteral("replug"), NextDevice::Replug},
+                                              {QStringLiteral("output"), NextDevice::Output},
+                                              {QStringLiteral("enter"), NextDevice::Enter}};
+        if (!modes.contains(value))
+            return QStringLiteral("%1 is replug, output or enter, not '%2'").arg(option, value);
+        s.nextDevice = modes.value(value);
+        return std::nullopt;
+    }
+    if (name == QStringLiteral("no-request")) {
+        s.noRequest = true;
+        return std::nullopt;
+    }
+    return QStringLiteral("%1 is no setting of the line").arg(option);
+}
+
+std::optional<QString> check(const LineSettings& s, const QSet<QString>& given, const QString& prefix) {
+    if (s.noRequest && given.contains(QStringLiteral("ready-text")))
+        return QStringLiteral("%1ready-text waits for the answer to a request that %1no-request does not send")
+            .arg(prefix);
+    // A line that holds a fail text fails the device: a text that is both could never pass one.
+    for (const QString& text : s.passTexts)
+        if (s.failTexts.contains(text))
+            return QStringLiteral("'%1' is both a %2pass-text and a %2fail-text").arg(text, prefix);
+    if (given.contains(QStringLiteral("verdict-timeout")) && !s.waitsForVerdict())
+        return QStringLiteral("%1verdict-timeout waits for %1pass-text or %1fail-text: give one").arg(prefix);
+    return std::nullopt;
+}
+
+} // namespace LineOptions

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "station/StationModel.h"
+
+#include <QFrame>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// One port on the station's screen: its name, its unit's identity and step, the bar with rate and time left, the
+// last result in large words on its colour (the words alone say it), the counters, and Stop and Next. Space or
+// Enter on a focused tile is Next.
+class PortTile : public QFrame {
+    Q_OBJECT
+public:
+    // withNext: the station waits for the operator's Next before each unit.
+    PortTile(bool withNext, QWidget* parent = nullptr);
+
+    // stationRuns: a stopped tile can be started again only while the station runs.
+    void show(const StationModel::Tile& tile, bool stationRuns);
+
+signals:
+    void stopClicked();
+    void startClicked();
+    void nextClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* port;
+    QLabel* identity;
+    QLabel* step;
+    QProgressBar* bar;
+    QLabel* speed;
+    QLabel* headline;
+    QLabel* detail;
+    QLabel* counts;
+    QPushButton* stopButton;
+    QPushButton* nextButton;
+    bool stopped = true;
+    bool takesNext = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "flow/ParsedArguments.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the operator or the desktop gives velmora-station when starting it.
+struct StationOptions {
+    QString profile;    // the station profile to open; empty for none
+    bool start = false; // start the station at once
+};
+
+using ParsedStationArguments = ParsedArguments<StationOptions>;
+
+// --help and --version answer without a display; a usage error ends with 2.
+ParsedStationArguments parseStationArguments(const QStringList& arguments);

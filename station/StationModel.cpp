@@ -1,0 +1,153 @@
+#include "station/StationModel.h"
+
+#include "line/ErrorCode.h"
+
+namespace {
+qint64 msOf(const MonotonicClock& clock) {
+    return clock.nowNs() / 1000000;
+}
+} // namespace
+
+StationModel::StationModel(const QStringList& ports, const MonotonicClock& clock, QObject* parent)
+    : QObject(parent), clock(clock) {
+    for (const QString& port : ports) {
+        Tile tile;
+        tile.port = port;
+        tile.step = QStringLiteral("stopped");
+        tileList << tile;
+    }
+}
+
+int StationModel::indexOf(const QString& port) const {
+    for (qsizetype i = 0; i < tileList.size(); ++i)
+        if (tileList.at(i).port == port)
+            return int(i);
+    return -1;
+}
+
+StationModel::Tile* StationModel::tileOf(const PortLine& port) {
+    const int i = indexOf(port.portName());
+    return i < 0 ? nullptr : &tileList[i];
+}
+
+StationModel::Totals StationModel::totals() const {
+    Totals t;
+    for (const Tile& tile : tileList) {
+        t.passed += tile.passes;
+        t.failed += tile.failures;
+    }
+    const int units = t.passed + t.failed;
+    if (units > 0)
+        t.yieldPercent = int((t.passed * 100 + units / 2) / units);
+    const qint64 ranMs = ranBeforeMs + (runningNow ? msOf(clock) - runStartedMs : 0);
+    if (ranMs > 0)
+        t.unitsPerHour = double(units) * 3600000.0 / double(ranMs);
+    return t;
+}
+
+void StationModel::runStarted(const std::vector<PortLine*>& ports) {
+    runningNow = true;
+    runStartedMs = msOf(clock);
+    for (PortLine* port : ports)
+        portChanged(*port);
+    emit totalsChanged();
+}
+
+void StationModel::portChanged(PortLine& port) {
+    Tile* tile = tileOf(port);
+    if (!tile)
+        return;
+    const PortLine::Phase phase = port.phase();
+    tile->busy = phase == PortLine::Phase::Requesting || phase == PortLine::Phase::Starting ||
+                 phase == PortLine::Phase::Sending || phase == PortLine::Phase::Verifying;
+    tile->stopped = phase == PortLine::Phase::Stopped;
+    tile->takesNext = port.waitsForEnter();
+    tile->speed.clear();
+    if (tile->busy) {
+        if (!port.deviceId().isEmpty())
+            tile->identity = port.deviceId();
+        tile->percent = port.figures().percent();
+        if (phase == PortLine::Phase::Sending)
+            tile->speed = port.figures().speedText(port.nowMs());
+    }
+    switch (phase) {
+    case PortLine::Phase::WaitingForDevice:
+        switch (port.waitState()) {
+        case NextDeviceWatch::State::PortToGo:
+            tile->step = QStringLiteral("unplug for the next unit");
+            break;
+        case NextDeviceWatch::State::FirstPort:
+        case NextDeviceWatch::State::PortToComeBack:
+        case NextDeviceWatch::State::PortToComeBackNext:
+            tile->step = QStringLiteral("waiting for the port");
+            break;
+        case NextDeviceWatch::State::Enter:
+            tile->step = QStringLiteral("press Next for the next unit");
+            break;
+        default:
+            tile->step = QStringLiteral("waiting for the next unit");
+            break;
+        }
+        break;
+    case PortLine::Phase::Idle:
+        break;
+    default:
+        tile->step = port.stateText();
+        break;
+    }
+    emit tileChanged(indexOf(tile->port));
+}
+
+void StationModel::deviceStarted(PortLine& port) {
+    if (Tile* tile = tileOf(port)) {
+        tile->identity.clear();
+        tile->result = Result::None;
+        tile->headline.clear();
+        tile->detail.clear();
+        tile->percent = 0;
+    }
+    portChanged(port);
+}
+
+void StationModel::deviceEnded(PortLine& port, const DeviceResult& result) {
+    Tile* tile = tileOf(port);
+    if (!tile)
+        return;
+    tile->identity = result.deviceId;
+    tile->result = result.ok() ? Result::Passed : Result::Failed;
+    tile->headline = result.ok() ? QStringLiteral("PASSED") : QStringLiteral("FAILED");
+    tile->detail = result.ok() ? (result.verdict.isEmpty() ? port.figures().speedText(port.nowMs()) : result.verdict)
+                               : result.error;
+    tile->percent = port.figures().percent();
+    result.ok() ? ++tile->passes : ++tile->failures;
+    recordList.push_front({QDateTime::currentDateTime(), port.portName(), result.deviceId, result.ok(),
+                           errorCodeName(result.code), result.error, double(result.runMs) / 1000.0});
+    if (recordList.size() > kMostRecords)
+        recordList.pop_back();
+    portChanged(port);
+    emit recordAdded();
+    emit totalsChanged();
+}
+
+void StationModel::sameDeviceAgain(PortLine& port, const QString& id) {
+    Tile* tile = tileOf(port);
+    if (!tile)
+        return;
+    tile->identity = id;
+    tile->result = Result::SameUnit;
+    tile->headline = QStringLiteral("SAME UNIT");
+    tile->detail = QStringLiteral("%1 was upgraded last here: not again").arg(id);
+    portChanged(port);
+}
+
+void StationModel::notice(PortLine* port, const QString& text) {
+    emit noticed(port ? port->portName() : QString(), text);
+}
+
+void StationModel::finished() {
+    if (runningNow)
+        ranBeforeMs += msOf(clock) - runStartedMs;
+    runningNow = false;
+    emit totalsChanged();
+    emit runFinished();
+}

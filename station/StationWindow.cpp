@@ -1,0 +1,278 @@
+#include "station/StationWindow.h"
+
+#include "station/PortTile.h"
+#include "station/SetupDialog.h"
+#include "ui/Artwork.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+// Each result and the totals as "velmora.station" debug messages, off unless asked for
+// (QT_LOGGING_RULES="velmora.station.debug=true"): what the screen shows, for whoever checks it from outside.
+Q_LOGGING_CATEGORY(lcStation, "velmora.station", QtInfoMsg)
+
+constexpr int kRepaintMs = 100;
+constexpr int kLagProbeMs = 50;
+constexpr int kTileWidth = 270;
+
+} // namespace
+
+StationWindow::StationWindow(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(tr("Velmora Station"));
+    setWindowIcon(stationIcon());
+    QToolBar* bar = addToolBar(tr("Station"));
+    bar->setObjectName(QStringLiteral("stationBar"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    startAction = bar->addAction(tr("Start"), this, &StationWindow::start);
+    startAction->setObjectName(QStringLiteral("start"));
+    stopAction = bar->addAction(tr("Stop"), this, &StationWindow::stop);
+    stopAction->setObjectName(QStringLiteral("stop"));
+    bar->addSeparator();
+    openAction = bar->addAction(tr("Open profile..."), this, &StationWindow::openProfile);
+    setupAction = bar->addAction(tr("Set up..."), this, &StationWindow::setUp);
+
+    tileArea = new QWidget;
+    grid = new QGridLayout(tileArea);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(tileArea);
+    totals = new QLabel;
+    totals->setObjectName(QStringLiteral("totals"));
+    totals->setTextFormat(Qt::PlainText);
+    QFont big = totals->font();
+    big.setPointSize(big.pointSize() + 3);
+    big.setBold(true);
+    totals->setFont(big);
+    recordTable = new QTableWidget(0, 6);
+    recordTable->setObjectName(QStringLiteral("records"));
+    recordTable->setHorizontalHeaderLabels(
+        {tr("Time"), tr("Port"), tr("Identity"), tr("Result"), tr("error_code"), tr("Seconds")});
+    // The result says why a unit failed: it takes the room the others leave.
+    recordTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    recordTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    recordTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    recordTable->verticalHeader()->hide();
+    auto* upper = new QWidget;
+    auto* upperLayout = new QVBoxLayout(upper);
+    upperLayout->addWidget(scroll, 1);
+    upperLayout->addWidget(totals);
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(upper);
+    split->addWidget(recordTable);
+    split->setStretchFactor(0, 4);
+    split->setStretchFactor(1, 1);
+    setCentralWidget(split);
+
+    repaint.setInterval(kRepaintMs);
+    connect(&repaint, &QTimer::timeout, this, &StationWindow::refreshTiles);
+    repaint.start();
+    if (lcStation().isDebugEnabled()) {
+        lagProbe.setInterval(kLagProbeMs);
+        lagProbe.setTimerType(Qt::PreciseTimer);
+        connect(&lagProbe, &QTimer::timeout, this,
+                [this] { mostLateMs = std::max(mostLateMs, sinceProbe.restart() - kLagProbeMs); });
+        sinceProbe.start();
+        lagProbe.start();
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size() * 0.85);
+    updateActions();
+}
+
+StationWindow::~StationWindow() = default;
+
+void StationWindow::useProfile(const StationProfile& newProfile) {
+    if (running())
+        return;
+    profile = newProfile;
+    haveProfile = true;
+    setWindowTitle(profile.name.isEmpty() ? tr("Velmora Station") : tr("Velmora Station: %1").arg(profile.name));
+    model = std::make_unique<StationModel>(profile.ports, clock);
+    connect(model.get(), &StationModel::tileChanged, this, [this](int i) { changedTiles.insert(i); });
+    connect(model.get(), &StationModel::totalsChanged, this, &StationWindow::showTotals);
+    connect(model.get(), &StationModel::recordAdded, this, &StationWindow::addRecord);
+    connect(model.get(), &StationModel::runFinished, this, &StationWindow::runFinished);
+    connect(model.get(), &StationModel::noticed, this, [this](const QString& port, const QString& text) {
+        statusBar()->showMessage(port.isEmpty() ? text : port + QStringLiteral(": ") + text);
+    });
+    recordTable->setRowCount(0);
+    layOutTiles();
+    showTotals();
+    updateActions();
+}
+
+void StationWindow::layOutTiles() {
+    qDeleteAll(tiles);
+    tiles.clear();
+    const int count = int(profile.ports.size());
+    // As many columns as the screen's width holds, at most a square's worth.
+    const int fit = std::max(1, width() / kTileWidth);
+    const int columns = std::min(fit, std::max(1, int(std::ceil(std::sqrt(double(count))))));
+    for (int i = 0; i < count; ++i) {
+        auto* tile = new PortTile(profile.line.nextDevice == NextDevice::Enter, tileArea);
+        tile->setObjectName(QStringLiteral("tile%1").arg(i + 1));
+        grid->addWidget(tile, i / columns, i % columns);
+        const QString port = profile.ports.at(i);
+        connect(tile, &PortTile::stopClicked, this, [this, port] {
+            if (PortLine* line = run ? run->port(port) : nullptr)
+                run->session().stopPort(*line);
+        });
+        connect(tile, &PortTile::startClicked, this, [this, port] {
+            if (PortLine* line = run ? run->port(port) : nullptr)
+                run->session().restartPort(*line);
+        });
+        connect(tile, &PortTile::nextClicked, this, [this, port] {
+            if (PortLine* line = run ? run->port(port) : nullptr)
+                line->enterPressed();
+        });
+        tiles << tile;
+        changedTiles.insert(i);
+    }
+    refreshTiles();
+}
+
+void StationWindow::refreshTiles() {
+    if (!model)
+        return;
+    for (int i : std::as_const(changedTiles))
+        if (i >= 0 && i < tiles.size())
+            tiles[i]->show(model->tiles().at(i), running());
+    changedTiles.clear();
+}
+
+void StationWindow::showTotals() {
+    if (!model)
+        return;
+    const StationModel::Totals t = model->totals();
+    const QString yield = t.yieldPercent < 0 ? QStringLiteral("-") : QStringLiteral("%1 %").arg(t.yieldPercent);
+    totals->setText(tr("Passed %1   Failed %2   Yield %3   %4 units/h   %5   SHA-256 %6")
+                        .arg(t.passed)
+                        .arg(t.failed)
+                        .arg(yield)
+                        .arg(t.unitsPerHour, 0, 'f', 1)
+                        .arg(QFileInfo(profile.image).fileName(), QString::fromLatin1(profile.sha256.left(12))));
+    qCDebug(lcStation, "totals passed %d failed %d; event loop late at most %lld ms", t.passed, t.failed,
+            static_cast<long long>(mostLateMs));
+}
+
+void StationWindow::addRecord() {
+    const StationModel::Record& r = model->records().front();
+    recordTable->insertRow(0);
+    const QStringList cells{
+        r.time.toString(QStringLiteral("HH:mm:ss")),         r.port,      r.identity,
+        r.ok ? tr("passed") : tr("failed: %1").arg(r.error), r.errorCode, QString::number(r.seconds, 'f', 1)};
+    for (int c = 0; c < cells.size(); ++c)
+        recordTable->setItem(0, c, new QTableWidgetItem(cells.at(c)));
+    if (recordTable->rowCount() > StationModel::kMostRecords)
+        recordTable->removeRow(recordTable->rowCount() - 1);
+    qCDebug(lcStation, "result %s %s %s %s", qPrintable(r.port), r.ok ? "ok" : "failed",
+            qPrintable(r.errorCode.isEmpty() ? QStringLiteral("-") : r.errorCode),
+            qPrintable(r.identity.isEmpty() ? QStringLiteral("-") : r.identity));
+}
+
+void StationWindow::start() {
+    if (!haveProfile || running())
+        return;
+    // The image is checked again at every Start: a file changed since the profile was opened never goes out.
+    const std::variant<UpgradeImage, QString> checked = checkProfileImage(profile.image, profile.sha256);
+    if (const QString* problem = std::get_if<QString>(&checked)) {
+        qCDebug(lcStation, "refused %s", qPrintable(*problem));
+        QMessageBox::warning(this, windowTitle(), tr("Not started: %1").arg(*problem));
+        return;
+    }
+    image = std::get<UpgradeImage>(checked);
+    run = std::make_unique<StationRun>(profile, image, *model);
+    if (!run->problem().isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), tr("Not started: %1").arg(run->problem()));
+        run.reset();
+        return;
+    }
+    model->runStarted(run->session().allPorts());
+    run->start();
+    qCDebug(lcStation, "started");
+    updateActions();
+}
+
+void StationWindow::stop() {
+    if (run && running())
+        run->session().interrupt();
+}
+
+void StationWindow::runFinished() {
+    qCDebug(lcStation, "stopped");
+    // The session is still in its last call: it goes once that is over.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            run.reset();
+            for (int i = 0; i < tiles.size(); ++i)
+                changedTiles.insert(i);
+            refreshTiles();
+            updateActions();
+            if (closeWhenStopped)
+                close();
+        },
+        Qt::QueuedConnection);
+}
+
+void StationWindow::updateActions() {
+    startAction->setEnabled(haveProfile && !running());
+    stopAction->setEnabled(running());
+    openAction->setEnabled(!running());
+    setupAction->setEnabled(!running());
+}
+
+void StationWindow::closeEvent(QCloseEvent* event) {
+    if (!running()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (closeWhenStopped)
+        return;
+    const auto answer =
+        QMessageBox::question(this, windowTitle(),
+                              tr("Units are being upgraded. Stop them (their transfers are cancelled on their lines, "
+                                 "every record kept) and close?"));
+    if (answer != QMessageBox::Yes)
+        return;
+    closeWhenStopped = true;
+    stop();
+}
+
+void StationWindow::openProfile() {
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open a station profile"), {},
+                                                      tr("Station profiles (*.vstation);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const std::variant<StationProfile, QString> read = readStationProfile(path);
+    if (const QString* problem = std::get_if<QString>(&read)) {
+        QMessageBox::warning(this, windowTitle(), *problem);
+        return;
+    }
+    useProfile(std::get<StationProfile>(read));
+}
+
+void StationWindow::setUp() {
+    SetupDialog dialog(haveProfile ? profile : StationProfile{}, this);
+    if (dialog.exec() == QDialog::Accepted)
+        useProfile(dialog.savedProfile());
+}

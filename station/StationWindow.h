@@ -1,0 +1,73 @@
+#pragma once
+
+#include "flow/QtTimers.h"
+#include "line/StationProfile.h"
+#include "station/StationModel.h"
+#include "station/StationRun.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QSet>
+#include <QTimer>
+#include <memory>
+
+class PortTile;
+class QAction;
+class QGridLayout;
+class QLabel;
+class QTableWidget;
+
+// velmora-station's window: a tile per port of the profile in a grid that fits the screen, the totals, the
+// latest records, and Start and Stop for the station. It shows and starts; the line's layer does the rest.
+class StationWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit StationWindow(QWidget* parent = nullptr);
+    ~StationWindow() override;
+
+    // Takes this profile (the tiles follow its ports); refused while the station runs.
+    void useProfile(const StationProfile& profile);
+    bool running() const { return model && model->running(); }
+
+public slots:
+    void start();
+    void stop();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void openProfile();
+    void setUp();
+    void layOutTiles();
+    void refreshTiles();
+    void showTotals();
+    void addRecord();
+    void runFinished();
+    void updateActions();
+
+    StationProfile profile;
+    bool haveProfile = false;
+    ElapsedClock clock;
+    std::unique_ptr<StationModel> model;
+    UpgradeImage image; // as checked at Start: the run reads it for as long as it lasts
+    std::unique_ptr<StationRun> run;
+    QList<PortTile*> tiles;
+    QSet<int> changedTiles;
+    QTimer repaint; // tiles are redrawn a few times a second at most, however fast their ports change
+    // How late the event loop has run at most, measured when the station's messages are asked for: whether the
+    // window stays responsive while its ports run.
+    QTimer lagProbe;
+    QElapsedTimer sinceProbe;
+    qint64 mostLateMs = 0;
+    bool closeWhenStopped = false;
+
+    QAction* startAction;
+    QAction* stopAction;
+    QAction* openAction;
+    QAction* setupAction;
+    QWidget* tileArea;
+    QGridLayout* grid;
+    QLabel* totals;
+    QTableWidget* recordTable;
+};
