@@ -8,6 +8,7 @@
 #include "support/XDoTool.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@ constexpr QPoint kOpen{492, 76};
 constexpr QPoint kUpgradeRequest{88, 120};
 constexpr QPoint kUpgradeFile{88, 216};
 constexpr QPoint kClose{468, 608};
+const QString kMainWindow = QRegularExpression::escape(QStringLiteral("Velmora V" VELMORA_VERSION));
 
 // A command is offered from the status poll after the step before it (up to half a second later); a click
 // on a button not yet offered does nothing. So click until the device shows that the command arrived.
@@ -177,7 +179,7 @@ private slots:
 
         QProcess velmora;
         startVelmora(velmora, device);
-        const QString window = XDoTool::waitForWindow(QStringLiteral("Velmora V1\\.1\\.1"), 30000);
+        const QString window = XDoTool::waitForWindow(kMainWindow, 30000);
         QVERIFY2(!window.isEmpty(), "the main window did not appear");
 
         QVERIFY(XDoTool::click(window, kConnect));
@@ -219,7 +221,7 @@ private slots:
         QProcess velmora;
         startVelmora(velmora, device, true);
         FocusReports focus(velmora);
-        const QString window = XDoTool::waitForWindow(QStringLiteral("Velmora V1\\.1\\.1"), 30000);
+        const QString window = XDoTool::waitForWindow(kMainWindow, 30000);
         QVERIFY2(!window.isEmpty(), "the main window did not appear");
         QVERIFY(XDoTool::focus(window, 10000));
         auto keyTo = [&](const QString& key, const QString& where) {

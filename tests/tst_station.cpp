@@ -116,7 +116,7 @@ private slots:
                      qPrintable(d->printed));
         // The screen said each, as the records do.
         for (const char* line : {"result Com1 ok - -", "result Com2 failed device_rejected -", "result Com3 ok - -",
-                                    "result Com4 failed port_lost -"})
+                                 "result Com4 failed port_lost -"})
             QVERIFY2(station.messages.contains(line), qPrintable(station.messages));
     }
 
