@@ -6,8 +6,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh build >&2 # the path stays the only line on stdout
 
-# The version the program reports is the package's version; the changelog and the AppStream release list
-# are written by hand, so a version raised without an entry in each stops here rather than in a user's hands.
+# The version the program reports is the package's version; CHANGELOG.md (which the Debian changelog is made
+# from) and the AppStream release list are written by hand, so a version raised without an entry in each stops
+# here rather than in a user's hands.
 version=$(build/velmora --version | sed -n 's/^Velmora //p')
 if [ -z "$version" ]; then
     echo "build/velmora --version printed no version" >&2
@@ -17,7 +18,7 @@ changelog_version=$(dpkg-parsechangelog -l build/packaging/linux/configured/chan
 release_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' packaging/linux/org.velmora.velmora.metainfo.xml |
     head -n1)
 if [ "$changelog_version" != "$version" ] || [ "$release_version" != "$version" ]; then
-    echo "Velmora is $version, but the newest entry of packaging/linux/changelog.in is $changelog_version and" \
+    echo "Velmora is $version, but the newest entry of CHANGELOG.md is $changelog_version and" \
         "of the releases in packaging/linux/org.velmora.velmora.metainfo.xml $release_version" >&2
     exit 1
 fi
