@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr qsizetype kMostPorts = 32; // as many tiles as a screen shows legibly
+
 const QStringList kOwnKeys{QStringLiteral("name"), QStringLiteral("image"),   QStringLiteral("sha256"),
                            QStringLiteral("port"), QStringLiteral("results"), QStringLiteral("log-dir")};
 
@@ -84,6 +86,8 @@ std::variant<StationProfile, QString> readStationProfile(const QString& path) {
                     throw Problem{number, QStringLiteral("sha256 takes 64 hexadecimal digits, not '%1'").arg(value)};
                 p.sha256 = value.toLatin1().toLower();
             } else if (key == QStringLiteral("port")) {
+                if (p.ports.size() == kMostPorts)
+                    throw Problem{number, QStringLiteral("a station takes at most %1 ports").arg(kMostPorts)};
                 p.ports << value;
                 if (const std::optional<QString> problem = portListProblem(p.ports))
                     throw Problem{number, *problem};

@@ -17,6 +17,8 @@ QString headlineStyle(StationModel::Result result) {
         return QStringLiteral("background:#c62828; color:white;");
     case StationModel::Result::SameUnit:
         return QStringLiteral("background:#f9a825; color:black;");
+    case StationModel::Result::Waiting:
+        return QStringLiteral("background:#cfd8dc; color:black;");
     case StationModel::Result::None:
         break;
     }

@@ -70,6 +70,11 @@ void StationModel::portChanged(PortLine& port) {
         if (phase == PortLine::Phase::Sending)
             tile->speed = port.figures().speedText(port.nowMs());
     }
+    // A tile that waits with no result to show says so in large words too.
+    if (phase == PortLine::Phase::WaitingForDevice && tile->result == Result::None) {
+        tile->result = Result::Waiting;
+        tile->headline = QStringLiteral("NEXT UNIT");
+    }
     switch (phase) {
     case PortLine::Phase::WaitingForDevice:
         switch (port.waitState()) {

@@ -140,6 +140,21 @@ private slots:
         }
     }
 
+    // A tile with no unit yet says in large words that it waits for one; its unit's start clears it.
+    void aTileWaitsInWords() {
+        Station s({});
+        s.start();
+        s.rig.time.advance(1000);
+        QCOMPARE(int(s.tile().result), int(StationModel::Result::Waiting));
+        QCOMPARE(s.tile().headline, QStringLiteral("NEXT UNIT"));
+        QCOMPARE(s.tile().step, QStringLiteral("waiting for the port"));
+        s.rig.plug(s.rig.port());
+        QVERIFY(s.rig.runUntil([&] { return s.tile().busy; }, 5000));
+        QCOMPARE(s.tile().headline, QString());
+        QVERIFY(s.rig.runUntilResults(1));
+        QCOMPARE(s.tile().headline, QStringLiteral("PASSED"));
+    }
+
     // A unit that rebooted after it passed is no next unit: the tile says so.
     void theSameUnitAgain() {
         Station s({"--next-device", "output", "--id-pattern", "Serial: (\\S+)"});
