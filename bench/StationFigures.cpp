@@ -23,11 +23,17 @@ constexpr qint64 kSize = 128 * 1024;
 
 using Devices = std::vector<std::unique_ptr<DevsimProcess>>;
 
+// devsim makes Com1 to Com8 of a configuration folder: sixteen ports are named by their links in two folders.
+QString portName(const QTemporaryDir& config, int k) {
+    return config.filePath(QStringLiteral("%1/velmora/com%2").arg(k <= 8 ? "a" : "b").arg((k - 1) % 8 + 1));
+}
+
 // Sixteen simulated units on lines paced at 115200 baud; empty when one did not start.
-Devices sixteenUnits(const QString& configDir, QString& problem) {
+Devices sixteenUnits(const QTemporaryDir& config, QString& problem) {
     Devices units;
     for (int k = 1; k <= kPorts; ++k) {
-        units.push_back(std::make_unique<DevsimProcess>(devsimPath, devsimArgs(115200, 0), configDir, k));
+        units.push_back(std::make_unique<DevsimProcess>(devsimPath, devsimArgs(115200, 0),
+                                                        config.filePath(k <= 8 ? "a" : "b"), (k - 1) % 8 + 1));
         if (!units.back()->started()) {
             problem = QStringLiteral("devsim did not start: ") + units.back()->printed;
             return {};
@@ -49,10 +55,10 @@ bool efficiencies(Devices& units, QList<double>& into, QString& problem) {
     return true;
 }
 
-QStringList portArguments() {
+QStringList portArguments(const QTemporaryDir& config) {
     QStringList arguments;
     for (int k = 1; k <= kPorts; ++k)
-        arguments << "--port" << QStringLiteral("Com%1").arg(k);
+        arguments << "--port" << portName(config, k);
     return arguments;
 }
 
@@ -74,11 +80,12 @@ void stationFigures(int runs) {
         // velmora-cli: its CPU over its whole run, per second of it.
         {
             QTemporaryDir config;
-            Devices units = sixteenUnits(config.path(), problem);
+            Devices units = sixteenUnits(config, problem);
             if (units.empty())
                 return cannotMeasure(figure, problem);
             CliProcess cli(config.path(), QStringLiteral(VELMORA_CLI_PATH),
-                           QStringList{"--json", "--ready-text", "Press 1"} + portArguments() + QStringList{image});
+                           QStringList{"--json", "--ready-text", "Press 1"} + portArguments(config) +
+                               QStringList{image});
             QElapsedTimer wall;
             wall.start();
             std::optional<double> cpu;
@@ -96,7 +103,7 @@ void stationFigures(int runs) {
         // velmora-station on the offscreen platform (its widgets drawn as on a screen), until its 16th result.
         {
             QTemporaryDir config;
-            Devices units = sixteenUnits(config.path(), problem);
+            Devices units = sixteenUnits(config, problem);
             if (units.empty())
                 return cannotMeasure(figure, problem);
             QFile profile(files.filePath(QStringLiteral("bench.vstation")));
@@ -104,7 +111,7 @@ void stationFigures(int runs) {
                 return cannotMeasure(figure, QStringLiteral("the profile cannot be written"));
             profile.write("image = " + image.toUtf8() + "\nsha256 = " + sha + "\nready-text = Press 1\n");
             for (int k = 1; k <= kPorts; ++k)
-                profile.write(QStringLiteral("port = Com%1\n").arg(k).toUtf8());
+                profile.write(QStringLiteral("port = %1\n").arg(portName(config, k)).toUtf8());
             profile.close();
             QProcess station;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
