@@ -4,23 +4,9 @@
 #include "ui/FocusTrace.h"
 #include "ui/frm_main.h"
 
+#include "ui/StartupMessage.h"
+
 #include <QApplication>
-#include <QMessageBox>
-#include <cstdio>
-
-namespace {
-
-void show(const QString& message, bool isError) {
-    std::fputs(qPrintable(message), isError ? stderr : stdout);
-#ifdef Q_OS_WIN
-    // A GUI program has no console to print to when started from the desktop.
-    QMessageBox box(isError ? QMessageBox::Warning : QMessageBox::Information, kAppTitle, message);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-#endif
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     // --help and --version are answered before the window system is reached, so they work without a display.
@@ -31,7 +17,7 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_WIN
         QApplication app(argc, argv); // for the message box
 #endif
-        show(early.message, false);
+        tellAtStart(kAppTitle, early.message, false);
         return 0;
     }
 
@@ -43,7 +29,7 @@ int main(int argc, char* argv[]) {
     // The toolkit has taken its own options (-platform, -style, ...) out of the arguments by now.
     const ParsedCommandLine commandLine = parseCommandLine(QApplication::arguments());
     if (!commandLine.options) {
-        show(commandLine.message, commandLine.exitCode != 0);
+        tellAtStart(kAppTitle, commandLine.message, commandLine.exitCode != 0);
         return commandLine.exitCode;
     }
 

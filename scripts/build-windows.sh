@@ -2,7 +2,7 @@
 # Cross-compiles Velmora for 64-bit Windows with MinGW-w64 against the static Qt of the toolchain archive
 # ($VELMORA_QT_WIN64, or ../shared/toolchains/qt6.4.2-win64-mingw-static.tar.xz), then packs
 # dist/velmora-<version>-win64.zip: velmora.exe, velmora-cli.exe, velmora-station.exe, a README for Windows operators and the licence
-# notices.
+# notices; and dist/velmora-<version>-win64.msi, the installer of the same files (scripts/make-msi.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 archive=${VELMORA_QT_WIN64:-../shared/toolchains/qt6.4.2-win64-mingw-static.tar.xz}
@@ -40,4 +40,6 @@ cp /usr/share/doc/libqt6serialport6/copyright "$stage/licences/qtserialport-copy
 sed -i 's/$/\r/' "$stage/README.txt" "$stage"/licences/*.txt
 rm -f "dist/$name.zip"
 (cd build-win64 && cmake -E tar cf "../dist/$name.zip" --format=zip "$name")
+scripts/make-msi.sh "$version" "$stage" "dist/$name.msi"
 echo "dist/$name.zip"
+echo "dist/$name.msi"

@@ -43,6 +43,7 @@ expected=(
     usr/bin/velmora-devsim
     usr/share/applications/velmora.desktop
     usr/share/applications/velmora-station.desktop
+    usr/share/mime/packages/velmora-station.xml
     usr/share/metainfo/org.velmora.velmora.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/velmora.svg
     usr/share/icons/hicolor/scalable/apps/velmora-station.svg
@@ -85,6 +86,16 @@ if appstreamcli validate --no-net "$share/metainfo/org.velmora.velmora.metainfo.
     pass "appstreamcli validate --no-net"
 else
     fail "appstreamcli validate --no-net"
+fi
+# A station profile is a file type of its own, and the station's menu entry opens it: the type database made from
+# the package's file knows the name, and the entry names the type.
+mkdir -p "$work/mime/packages"
+cp "$share/mime/packages/velmora-station.xml" "$work/mime/packages/"
+if update-mime-database "$work/mime" && grep -q '^application/x-velmora-station:\*\.vstation$' "$work/mime/globs" &&
+    grep -q '^MimeType=application/x-velmora-station;$' "$share/applications/velmora-station.desktop"; then
+    pass "a .vstation file is application/x-velmora-station, which velmora-station's menu entry opens"
+else
+    fail "the station profile's file type or the station's MimeType"
 fi
 # The validators check each file alone; these check that they point at each other.
 for entry in velmora velmora-station; do

@@ -19,6 +19,7 @@ elif [ "${1:-}" = windows ]; then
         wine wine64                                     # runs the Windows tests
         fonts-liberation xvfb xauth xdotool             # and velmora.exe itself on a display,
         tesseract-ocr                                   # whose captions the test reads from the screen
+        wixl msitools                                   # the installer (.msi), and its checks
     )
 else
     packages=(
@@ -30,6 +31,7 @@ else
         xvfb xauth xdotool # a display for screenshots and for running the tool headless, and clicks on it
         dpkg-dev           # the Debian package: its dependencies read from the binaries (dpkg-shlibdeps)
         lintian desktop-file-utils appstream # and the checks of the package, its menu entry and AppStream file
+        shared-mime-info   # and of its file type for station profiles
         bash-completion    # the loader and helpers the package's completion files are checked with
     )
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows part of the tests: cross-compiles (scripts/build-windows.sh), runs every Windows test
 # executable under Wine, and then velmora-cli.exe, velmora.exe and velmora-station.exe themselves under Wine (the
-# windows on an Xvfb display), upgrading devsim on pseudo-terminals.
+# windows on an Xvfb display), upgrading devsim on pseudo-terminals; and the installer: its tables, and its
+# install, upgrade and removal in a Wine prefix of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-windows.sh
@@ -53,6 +54,16 @@ fi
 echo "== velmora.exe under Wine and Xvfb (${SECONDS}s)"
 if ! xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" build/tests/tst_winapp; then
     failed+=(tst_winapp)
+fi
+
+echo "== the installer under Wine (${SECONDS}s)"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-win64/CMakeCache.txt)
+if ! scripts/check-package-windows.sh "dist/velmora-$version-win64.msi" "$version"; then
+    failed+=(check-package-windows)
+fi
+if ! VELMORA_MSI="$PWD/dist/velmora-$version-win64.msi" VELMORA_WIN_STAGE="$PWD/build-win64/velmora-$version-win64" \
+    VELMORA_MAKE_MSI="$PWD/scripts/make-msi.sh" build/tests/tst_msi; then
+    failed+=(tst_msi)
 fi
 
 echo "== velmora-station.exe under Wine and Xvfb (${SECONDS}s)"

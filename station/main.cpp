@@ -2,25 +2,14 @@
 
 #include "station/StationCommandLine.h"
 #include "station/StationWindow.h"
+#include "ui/StartupMessage.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
 
 namespace {
-
 const QString kTitle = QStringLiteral("Velmora Station");
-
-void show(const QString& message, bool isError) {
-    std::fputs(qPrintable(message), isError ? stderr : stdout);
-#ifdef Q_OS_WIN
-    // A GUI program has no console to print to when started from the desktop.
-    QMessageBox box(isError ? QMessageBox::Warning : QMessageBox::Information, kTitle, message);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-#endif
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -33,7 +22,7 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_WIN
         QApplication app(argc, argv); // for the message box
 #endif
-        show(early.message, false);
+        tellAtStart(kTitle, early.message, false);
         return 0;
     }
 
@@ -42,7 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     const ParsedStationArguments parsed = parseStationArguments(QApplication::arguments());
     if (!parsed.options) {
-        show(parsed.message, true);
+        tellAtStart(kTitle, parsed.message, true);
         return parsed.exitCode;
     }
 
