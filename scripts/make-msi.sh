@@ -4,8 +4,10 @@
 # Usage: make-msi.sh VERSION STAGE OUT.msi (STAGE: the folder of the zip's files); the tests build an older
 # version of it the same way.
 set -euo pipefail
+version=$1 stage=$(realpath "$2") out=$(realpath "$3")
 cd "$(dirname "$0")/.."
-version=$1 stage=$2 out=$3
+# wixl finds sources only by paths relative to where it runs.
+stage=$(realpath --relative-to=. "$stage")
 wixl -a x64 -D Version="$version" -D Stage="$stage" -D Resources=ui/resources -o "$out" packaging/windows/velmora.wxs
 # The OnPath component's entry: appended to the system's PATH on install ("=" set, "*" system, "[~];" after the
 # value there), and taken out again on removal ("-").

@@ -1,8 +1,12 @@
 // Velmora's installer (the .msi that scripts/build-windows.sh makes) under Wine, in a Wine prefix of its own, as a
-// factory's IT deploys it: an older version installed silently and replaced by this one, a single entry left; the
-// three programs run from Program Files and velmora-cli from PATH in a new console; the Start-menu shortcuts and
-// the .vstation file type; an older version refused over this one; and a silent removal that leaves no file,
-// shortcut, registry key or PATH entry behind. The steps run in order, each on what the last one left.
+// factory's IT deploys it: a silent install; the three programs run from Program Files and velmora-cli from PATH
+// in a new console; the Start-menu shortcuts and the .vstation file type; a silent removal that leaves no file,
+// shortcut, registry key or PATH entry behind; then an older version replaced by this one with a single entry
+// left, and an older version refused over this one. The steps run in order, each on what the last one left.
+//
+// Wine takes an entry out of PATH but leaves its separator (";;"), and its cmd then finds nothing after the empty
+// entry; Windows leaves no empty entry. So velmora-cli is run from PATH after the first install, before any
+// removal has happened in the prefix.
 
 #include <QDir>
 #include <QDirIterator>
@@ -53,10 +57,11 @@ class tst_msi : public QObject {
             *out = QString::fromLocal8Bit(p.readAllStandardOutput()).remove(u'\r');
         return p.exitCode();
     }
+    // The key's values as reg lists them; empty when there is no such key.
     QString registry(const QString& key, bool recursive = false) {
         QString out;
-        wine(QStringList{"reg", "query", key} + (recursive ? QStringList{"/s"} : QStringList()), &out);
-        return out;
+        const int code = wine(QStringList{"reg", "query", key} + (recursive ? QStringList{"/s"} : QStringList()), &out);
+        return code == 0 ? out : QString();
     }
     // The installed versions that Apps & features lists for Velmora.
     QStringList installedVersions() {
@@ -105,9 +110,7 @@ private slots:
     }
     void cleanupTestCase() { wine({"-k"}, nullptr, QStringLiteral("wineserver")); }
 
-    void thisVersionReplacesTheOlderOne() {
-        QCOMPARE(wine({"msiexec", "/i", olderMsi, "/qn"}), 0);
-        QCOMPARE(installedVersions(), QStringList{olderVersion(version)});
+    void aSilentInstall() {
         QCOMPARE(wine({"msiexec", "/i", msi, "/qn"}), 0);
         QCOMPARE(installedVersions(), QStringList{version});
         const QDir folder(driveC() + "/Program Files/Velmora");
@@ -141,11 +144,6 @@ private slots:
         QVERIFY2(command.contains(kInstalled + "velmora-station.exe\" \"%1\""), qPrintable(command));
     }
 
-    void anOlderVersionIsRefused() {
-        QVERIFY(wine({"msiexec", "/i", olderMsi, "/qn"}) != 0);
-        QCOMPARE(installedVersions(), QStringList{version});
-    }
-
     void removalLeavesNothingBehind() {
         QCOMPARE(wine({"msiexec", "/x", msi, "/qn"}), 0);
         QCOMPARE(installedVersions(), QStringList());
@@ -155,6 +153,22 @@ private slots:
             QVERIFY2(registry(key).isEmpty(), key);
         QVERIFY2(!registry(kEnvironment).contains("Velmora"), qPrintable(registry(kEnvironment)));
     }
+    void thisVersionReplacesAnOlderOne() {
+        QCOMPARE(wine({"msiexec", "/i", olderMsi, "/qn"}), 0);
+        QCOMPARE(installedVersions(), QStringList{olderVersion(version)});
+        QCOMPARE(wine({"msiexec", "/i", msi, "/qn"}), 0);
+        QCOMPARE(installedVersions(), QStringList{version});
+        QString out;
+        QCOMPARE(wine({kInstalled + "velmora-cli.exe", "--version"}, &out), 0);
+        QCOMPARE(out.trimmed(), QStringLiteral("velmora-cli ") + version);
+    }
+
+    void anOlderVersionIsRefused() {
+        QVERIFY(wine({"msiexec", "/i", olderMsi, "/qn"}) != 0);
+        QCOMPARE(installedVersions(), QStringList{version});
+    }
+
+    void theLastRemovalLeavesNothingBehind() { removalLeavesNothingBehind(); }
 };
 
 QTEST_GUILESS_MAIN(tst_msi)
