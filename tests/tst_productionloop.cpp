@@ -6,7 +6,7 @@
 #include "cli/CliOptions.h"
 #include "line/ResultRecord.h"
 #include "line/TimeoutText.h"
-#include "support/LineRig.h"
+#include "support/RigOptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,35 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(RigDevice::Options)
-
 namespace {
 
 const QByteArray kCancel(5, '\x18');
-// Ports as the system names them: device paths, or on Windows COM ports.
-#ifdef Q_OS_WIN
-const QString kX = QStringLiteral("COM21"), kY = QStringLiteral("COM22"), kA = QStringLiteral("COM23"),
-              kB = QStringLiteral("COM24");
-#else
-const QString kX = QStringLiteral("/dev/x"), kY = QStringLiteral("/dev/y"), kA = QStringLiteral("/dev/a"),
-              kB = QStringLiteral("/dev/b");
-#endif
-
-// The line's settings as velmora-cli takes them.
-LineSettings settingsFrom(const QStringList& options) {
-    const ParsedCliArguments parsed =
-        parseCliArguments(QStringList{"velmora-cli", "--port", kX} + options + QStringList{"fw.bin"});
-    if (!parsed.options)
-        qFatal("%s", qPrintable(parsed.message));
-    return parsed.options->line;
-}
-
-RigDevice::Options device(const std::function<void(RigDevice::Options&)>& change = {}) {
-    RigDevice::Options o;
-    if (change)
-        change(o);
-    return o;
-}
+using namespace Rig;
 
 QByteArray times(const QByteArray& bytes, int n) {
     QByteArray all;

@@ -2,35 +2,18 @@
 // (tests/support/LineRig.h): each result kind, each way the next unit comes, the counters, and Stop in each
 // step, for one tile and for the station.
 
-#include "cli/CliOptions.h"
 #include "station/StationModel.h"
-#include "support/LineRig.h"
+#include "support/RigOptions.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(RigDevice::Options)
-
 namespace {
 
-#ifdef Q_OS_WIN
-const QString kX = QStringLiteral("COM21"), kY = QStringLiteral("COM22");
-#else
-const QString kX = QStringLiteral("/dev/x"), kY = QStringLiteral("/dev/y");
-#endif
+using namespace Rig;
 
-LineSettings settingsFrom(const QStringList& options) {
-    const ParsedCliArguments parsed =
-        parseCliArguments(QStringList{"velmora-cli", "--port", kX, "--loop"} + options + QStringList{"fw.bin"});
-    if (!parsed.options)
-        qFatal("%s", qPrintable(parsed.message));
-    return parsed.options->line;
-}
-
-RigDevice::Options device(const std::function<void(RigDevice::Options&)>& change = {}) {
-    RigDevice::Options o;
-    if (change)
-        change(o);
-    return o;
+// A loop: a station always runs one.
+LineSettings loopFrom(const QStringList& options) {
+    return settingsFrom(QStringList{"--loop"} + options);
 }
 
 // A station of these ports on the line of virtual time, its model hearing the session.
@@ -38,7 +21,7 @@ struct Station {
     LineRig rig;
     StationModel model;
     explicit Station(const QStringList& options, const QStringList& ports = {kX})
-        : rig(settingsFrom(options)), model(ports, rig.time) {
+        : rig(loopFrom(options)), model(ports, rig.time) {
         rig.face = &model;
         for (const QString& p : ports)
             rig.addPort(p);
