@@ -2,13 +2,13 @@
 
 #include <QDir>
 
-CliRun::CliRun(const CliOptions& options, const UpgradeImage& image, ProgressReport& report, ResultsFile* results)
-    : session(options.line, image, report, results) {
+CliRun::CliRun(const CliOptions& options, const UpgradeImage& image, ProgressReport& report, RecordKeeper* records)
+    : session(options.line, image, report, records) {
     const QStringList logNames = DeviceLogFile::namesFor(options.ports);
     for (qsizetype i = 0; i < options.ports.size(); ++i) {
         const QString logPath = options.logDir.isEmpty() ? QString() : QDir(options.logDir).filePath(logNames.at(i));
         auto run = std::make_unique<PortRun>(options.ports.at(i), image, options.line, session,
-                                             &session.identityClaims(), logPath);
+                                             &session.identityClaims(), nullptr, logPath);
         PortLine& line = run->line();
         report.watch(&line);
         if (!line.logProblem().isEmpty())

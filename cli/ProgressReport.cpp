@@ -97,12 +97,12 @@ void ProgressReport::deviceEnded(PortLine& port, const DeviceResult& result) {
     PortLine* run = &port;
     summary.record(run->portName(), result.ok(), result.runMs);
     Watched& w = find(run);
-    const TransferFigures& band = run->figures();
+    // As the device ended: its port may have gone on since, while the record was stored.
     w.ended = result.ok() ? QStringLiteral("ok") : QStringLiteral("failed");
-    w.lastPercent = band.percent();
-    w.endedDetails = result.ok() ? band.speedText(run->nowMs()) : result.error;
-    QString howItWent = result.ok() ? QStringLiteral("ok: ") + band.speedText(run->nowMs())
-                                    : QStringLiteral("failed at %1 %: %2").arg(band.percent()).arg(result.error);
+    w.lastPercent = result.percent;
+    w.endedDetails = result.ok() ? result.howFast : result.error;
+    QString howItWent = result.ok() ? QStringLiteral("ok: ") + result.howFast
+                                    : QStringLiteral("failed at %1 %: %2").arg(result.percent).arg(result.error);
     if (result.ok() && !result.verdict.isEmpty())
         howItWent += QStringLiteral("; the device reported: ") + result.verdict;
     if (style == Style::Json)

@@ -8,6 +8,7 @@
 #include "cli/ProgressReport.h"
 #include "cli/StopSignals.h"
 #include "cli/Terminal.h"
+#include "line/ResultsFileWriter.h"
 #include "line/StationProfile.h"
 #include "line/UpgradeImage.h"
 
@@ -91,7 +92,7 @@ int main(int argc, char* argv[]) {
         return fail(QStringLiteral("cannot create the log folder %1").arg(options.logDir));
     if (options.line.nextDevice == NextDevice::Enter && !isTerminal(stdin))
         return fail(QStringLiteral("--next-device enter waits for Enter on a terminal, and standard input is none"));
-    ResultsFile results;
+    ResultsFileWriter results;
     if (!options.resultsFile.isEmpty() && !results.open(options.resultsFile))
         return fail(QStringLiteral("cannot write the results file %1: %2").arg(options.resultsFile, results.error()));
 

@@ -15,8 +15,11 @@ struct DeviceResult {
     qint64 runMs = 0;       // from the start of this device to its result
     qint64 transferMs = -1; // from block 0 to the end of the transfer; -1 when block 0 never went out
     int resends = 0;
-    int passes = 0;   // on its port, this one included
-    int failures = 0; // on its port, this one included
+    int passes = 0;        // on its port, this one included
+    int failures = 0;      // on its port, this one included
+    int percent = 0;       // how far the transfer got
+    QString howFast;       // "262 KB in 23.0 s, 11.3 KB/s", as far as it got
+    QString recordProblem; // why its record could not be stored; empty when it was, or is kept nowhere
 
     bool ok() const { return code == ErrorCode::None; }
 };

@@ -2,6 +2,22 @@
 
 #include "line/LineSplitter.h"
 
+namespace {
+
+// CAN as the device's text shows it (a control character is shown as its symbol): two in a row cancel.
+const QString kTwoCancels = QStringLiteral("\u2418\u2418");
+
+// A line of the device's as a reason: without the symbols of control characters, such as its CANs.
+QString reasonIn(const QString& line) {
+    QString reason;
+    for (const QChar c : line)
+        if (c.unicode() < 0x2400 || c.unicode() > 0x243F)
+            reason += c;
+    return reason.trimmed();
+}
+
+} // namespace
+
 DeviceSequence::DeviceSequence(const LineSettings& settings, DeviceLine& line, SequenceEvents& events,
                                LineTimers& timers, IdentityWatch& identities, const LineSplitter& lines)
     : settings(settings), line(line), events(events), timers(timers), identities(identities), lines(lines),
@@ -31,6 +47,10 @@ void DeviceSequence::enter(Step next) {
     case Step::Starting:
         timers.arm(LineTimer::Deadline, settings.startTimeoutMs);
         break;
+    case Step::Refusing:
+        timers.arm(LineTimer::Deadline, kRefusalMs);
+        timers.arm(LineTimer::Quiet, kAnswerQuietMs);
+        break;
     case Step::Sending:
         timers.disarm(LineTimer::Deadline);
         timers.arm(LineTimer::Silence, settings.silenceTimeoutMs);
@@ -49,10 +69,11 @@ void DeviceSequence::enter(Step next) {
     }
 }
 
-void DeviceSequence::start(bool mayBeBooting, IdentityWatch::HowItCame how, const QString& knownId) {
+void DeviceSequence::start(IdentityWatch::HowItCame how, const QString& knownId) {
     came = how;
     id.clear();
     recentText.clear();
+    refusal.clear();
     verdictLine.reset();
     pendingGiveUp = ErrorCode::None;
     result = {};
@@ -65,7 +86,7 @@ void DeviceSequence::start(bool mayBeBooting, IdentityWatch::HowItCame how, cons
         return;
     }
     line.requestUpgrade();
-    enter(mayBeBooting ? Step::Booting : Step::Requesting);
+    enter(Step::Booting);
 }
 
 void DeviceSequence::failBeforeStart(ErrorCode code, const QString& error) {
@@ -109,6 +130,20 @@ void DeviceSequence::deviceText(const QString& shown, const QStringList& wholeLi
         else
             timers.arm(LineTimer::Quiet, kAnswerQuietMs);
         break;
+    case Step::Starting: {
+        // Its reason comes with its cancel or after it; what came before may be the rest of its answer.
+        const QString seen = recentText + shown;
+        recentText = seen.right(1);
+        if (seen.contains(kTwoCancels)) {
+            hearRefusal(wholeLines);
+            enter(Step::Refusing);
+        }
+        break;
+    }
+    case Step::Refusing:
+        hearRefusal(wholeLines);
+        timers.arm(LineTimer::Quiet, kAnswerQuietMs);
+        break;
     case Step::Sending:
     case Step::Verifying:
         // From the end of the data on: the device may say what it thinks of the image before its last ACK.
@@ -150,6 +185,17 @@ bool DeviceSequence::takeIdentity(const QString& found) {
     return false;
 }
 
+void DeviceSequence::hearRefusal(const QStringList& wholeLines) {
+    for (const QString& l : wholeLines)
+        if (!reasonIn(l).isEmpty())
+            refusal = reasonIn(l);
+}
+
+void DeviceSequence::endRefusal() {
+    hearRefusal({lines.unfinished()});
+    end(ErrorCode::DeviceCancelled, FailureText::cancelledByDevice(refusal));
+}
+
 void DeviceSequence::answerComplete() {
     // The device has paused: a line it has not ended is as whole as it will get before the transfer.
     if (!lines.unfinished().isEmpty())
@@ -176,6 +222,8 @@ void DeviceSequence::timeout(LineTimer timer) {
             request();
         } else if (current == Step::Answering) {
             answerComplete();
+        } else if (current == Step::Refusing) {
+            endRefusal();
         }
         break;
     case LineTimer::Silence:
@@ -209,6 +257,9 @@ void DeviceSequence::timedOut() {
         break;
     case Step::Starting:
         leave(ErrorCode::NoReceiver, FailureText::noReceiver(settings.startTimeoutMs));
+        break;
+    case Step::Refusing:
+        endRefusal(); // it goes on talking: what it said so far is its reason
         break;
     case Step::Verifying:
         // The time is over: a line not ended decides as it stands.
@@ -249,7 +300,7 @@ void DeviceSequence::transferEnded(TransferEnd how, const QString& reason) {
         }
         break;
     case TransferEnd::CancelledByDevice:
-        end(ErrorCode::DeviceCancelled, QStringLiteral("Cancelled by the device."));
+        end(ErrorCode::DeviceCancelled, FailureText::cancelledByDevice({}));
         break;
     case TransferEnd::RepeatLimit:
         end(ErrorCode::TooManyResends, reason);
@@ -266,6 +317,10 @@ void DeviceSequence::transferEnded(TransferEnd how, const QString& reason) {
 
 void DeviceSequence::portLost(bool refusedWrite, const QString& portName) {
     const ErrorCode code = refusedWrite ? ErrorCode::WriteRefused : ErrorCode::PortLost;
+    if (current == Step::Refusing) {
+        endRefusal(); // it had cancelled already: that is what became of it
+        return;
+    }
     if (current == Step::Sending) {
         pendingGiveUp = code; // the engine gives the transfer up right after this
         return;
@@ -289,6 +344,9 @@ void DeviceSequence::interrupt() {
         break;
     case Step::Verifying:
         end(ErrorCode::Interrupted, QStringLiteral("interrupted before the device's verdict"));
+        break;
+    case Step::Refusing:
+        endRefusal();
         break;
     default:
         break;

@@ -36,11 +36,14 @@ public:
 // timers; events (the device's text, a time-out, the transfer's start, progress and end, a lost port, an
 // interrupt) move it on, and what it does goes to the line seam. It knows nothing of ports, Qt or clocks.
 //
-// The request is written again every second until the device answers it. A device whose port has only just
-// appeared may still be booting and not hear the first request: its boot banner is then no answer, so on such a
-// port the request goes again once the device has spoken and fallen quiet, and the answer is what follows a
-// request it heard. A device that hears the request twice answers twice, and the answer is read until the line
-// is quiet.
+// The request is written again every second until the device answers it. Any device may still be booting when
+// it is started (its port has just appeared, it was powered up a moment before Next, or it reboots after the
+// last upgrade) and not hear the first request: its boot banner is then no answer, so the request goes again
+// once the device has spoken and fallen quiet, and the answer is what follows a request it heard. A device that
+// hears the request twice answers twice, and the answer is read until the line is quiet.
+//
+// A device that refuses the transfer cancels it (CAN CAN) instead of starting its receiver, and says why with
+// its cancel or right after it; it ends as soon as it has said it, with the last line it printed as the reason.
 class DeviceSequence {
 public:
     enum class Step {
@@ -49,6 +52,7 @@ public:
         Requesting, // requested of a device that listens: waiting for its answer
         Answering,  // the answer is coming; with a ready text: it came, and the identity may follow it
         Starting,   // "1" sent: waiting for the receiver
+        Refusing,   // the device cancelled instead of receiving: its reason is coming
         Sending,    // the transfer runs
         Verifying,  // the transfer is complete: waiting for the device's verdict
         Ending,     // decided: the result follows once the event that decided it is over
@@ -67,6 +71,7 @@ public:
 
     static constexpr int kAnswerQuietMs = 500;   // the device has said what it says to the request
     static constexpr int kRequestAgainMs = 1000; // no answer yet: the request again
+    static constexpr int kRefusalMs = 2000;      // the longest a refusing device is heard out
 
     DeviceSequence(const LineSettings& settings, DeviceLine& line, SequenceEvents& events, LineTimers& timers,
                    IdentityWatch& identities, const LineSplitter& lines);
@@ -75,8 +80,8 @@ public:
     const Outcome& outcome() const { return result; }
     const QString& deviceId() const { return id; }
 
-    // A new device. mayBeBooting: its port has only just appeared. knownId: the identity it showed already.
-    void start(bool mayBeBooting, IdentityWatch::HowItCame how, const QString& knownId = {});
+    // A new device, which may still be booting. knownId: the identity it showed already.
+    void start(IdentityWatch::HowItCame how, const QString& knownId = {});
 
     // A device that could not even be started (its port would not open): its result, with nothing written.
     void failBeforeStart(ErrorCode code, const QString& error);
@@ -103,6 +108,9 @@ private:
     void endWith(Outcome outcome);
     void timedOut();
     bool requestPhase() const;
+    // Keeps the last line that says something: a refusing device's reason.
+    void hearRefusal(const QStringList& wholeLines);
+    void endRefusal();
 
     const LineSettings& settings;
     DeviceLine& line;
@@ -116,6 +124,7 @@ private:
     IdentityWatch::HowItCame came = IdentityWatch::HowItCame::ShownByOperator;
     QString id;
     QString recentText; // the end of what the device printed, as long as the ready text can straddle two reads
+    QString refusal;    // the last line a refusing device printed
     std::optional<DeviceVerdict::Decision> verdictLine; // the first line that decides, from the end of the data on
     ErrorCode pendingGiveUp = ErrorCode::None;          // why the tool gives the running transfer up
     Outcome result;

@@ -70,4 +70,10 @@ QString duplicateIdentity(const QString& id, const QString& otherPort) {
     return QStringLiteral("device %1 is being upgraded on %2 at the same time").arg(id, otherPort);
 }
 
+QString cancelledByDevice(const QString& reason) {
+    if (reason.isEmpty())
+        return QStringLiteral("Cancelled by the device.");
+    return QStringLiteral("Cancelled by the device: ") + reason;
+}
+
 } // namespace FailureText

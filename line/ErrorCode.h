@@ -32,4 +32,6 @@ QString noVerdict(int timeoutMs);
 QString rejected(const QString& verdictLine);
 QString portLost(bool refusedWrite, const QString& device);
 QString duplicateIdentity(const QString& id, const QString& otherPort);
+// The device cancelled; reason: what it said, if anything.
+QString cancelledByDevice(const QString& reason);
 } // namespace FailureText

@@ -7,8 +7,8 @@ QString IdentityClaims::holder(const QString& id, const QString& askingPort) con
     return {};
 }
 
-IdentityWatch::IdentityWatch(const QString& pattern, QString port, IdentityClaims* claims)
-    : pattern(pattern), port(std::move(port)), claims(claims) {}
+IdentityWatch::IdentityWatch(const QString& pattern, QString port, IdentityClaims* claims, PortMemory* memory)
+    : pattern(pattern), port(std::move(port)), claims(claims), memory(memory ? *memory : ownMemory) {}
 
 std::optional<QString> IdentityWatch::find(const QString& line) const {
     if (!active())
@@ -20,9 +20,9 @@ std::optional<QString> IdentityWatch::find(const QString& line) const {
 }
 
 IdentityWatch::Decision IdentityWatch::judge(const QString& id, HowItCame how) const {
-    if (id == lastPassed)
+    if (id == memory.lastPassedId)
         return Decision::SameAsPassed;
-    if (id == lastFailed && how == HowItCame::ByItsOwnOutput)
+    if (id == memory.lastFailedId && how == HowItCame::ByItsOwnOutput)
         return Decision::SameAsFailed;
     if (!otherPort(id).isEmpty())
         return Decision::OnAnotherPort;
@@ -47,9 +47,9 @@ void IdentityWatch::remember(const QString& id, bool passed) {
     if (id.isEmpty())
         return;
     if (passed) {
-        lastPassed = id;
-        lastFailed.clear();
+        memory.lastPassedId = id;
+        memory.lastFailedId.clear();
     } else {
-        lastFailed = id;
+        memory.lastFailedId = id;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "line/PortMemory.h"
+
 #include <QMap>
 #include <QRegularExpression>
 #include <QString>
@@ -33,7 +35,10 @@ public:
         OnAnotherPort, // being upgraded on another port at this moment
     };
 
-    IdentityWatch(const QString& pattern, QString port, IdentityClaims* claims = nullptr);
+    // memory: where the port keeps its last units, over pauses of the line; the watch's own when none is given.
+    IdentityWatch(const QString& pattern, QString port, IdentityClaims* claims = nullptr, PortMemory* memory = nullptr);
+    IdentityWatch(const IdentityWatch&) = delete;
+    IdentityWatch& operator=(const IdentityWatch&) = delete;
 
     bool active() const { return pattern.isValid() && !pattern.pattern().isEmpty(); }
     // The identity in this whole line: the pattern's first capture group, when it matches and is not empty.
@@ -52,6 +57,6 @@ private:
     QRegularExpression pattern;
     QString port;
     IdentityClaims* claims;
-    QString lastPassed;
-    QString lastFailed; // since the last pass: the unit that failed may still be on the line
+    PortMemory ownMemory;
+    PortMemory& memory;
 };

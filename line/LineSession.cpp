@@ -3,8 +3,8 @@
 #include "line/ResultRecord.h"
 
 LineSession::LineSession(const LineSettings& settings, const UpgradeImage& image, LineSessionEvents& events,
-                         ResultsFile* results)
-    : settings(settings), image(image), events(events), results(results) {}
+                         RecordKeeper* records)
+    : settings(settings), image(image), events(events), records(records) {}
 
 void LineSession::start() {
     for (PortLine* port : ports) {
@@ -30,22 +30,42 @@ void LineSession::startDevice(PortLine& port) {
 void LineSession::deviceEnded(PortLine& port, const DeviceResult& result) {
     if (!result.ok())
         ++failures;
-    // The record first: once a person or a script sees the result, it is on the disk.
-    if (results && !results->append(resultRecord(port.portName(), image, result, settings.station)) && !recordsLost) {
-        recordsLost = true;
-        events.notice(nullptr, QStringLiteral("the result of %1's device %2 could not be stored in %3: %4; no "
-                                              "further device is started")
-                                   .arg(port.portName())
-                                   .arg(result.device)
-                                   .arg(results->path(), results->error()));
-    }
-    events.deviceEnded(port, result);
+    record(port, result);
     if (settings.loop && mayStartAnother() && !stopping.contains(&port)) {
         port.waitForNextDevice();
         return;
     }
     port.stop();
     stopIdlePorts();
+}
+
+void LineSession::record(PortLine& port, DeviceResult result) {
+    if (!records) {
+        events.deviceEnded(port, result);
+        return;
+    }
+    // The record first: once a person or a script sees the result, it is on the disk. The port need not wait
+    // for it.
+    ++recordsInFlight;
+    records->keep(resultRecord(port.portName(), image, result, settings.station),
+                  [this, &port, result](const QString& problem) { recorded(port, result, problem); });
+}
+
+void LineSession::recorded(PortLine& port, DeviceResult result, const QString& problem) {
+    --recordsInFlight;
+    result.recordProblem = problem;
+    if (!problem.isEmpty() && !recordsLost) {
+        recordsLost = true;
+        events.notice(nullptr, QStringLiteral("the result of %1's device %2 could not be stored in %3: %4; no "
+                                              "further device is started")
+                                   .arg(port.portName())
+                                   .arg(result.device)
+                                   .arg(records->where(), problem));
+    }
+    events.deviceEnded(port, result);
+    if (recordsLost)
+        stopIdlePorts();
+    finishWhenDone();
 }
 
 void LineSession::nextDeviceThere(PortLine& port) {
@@ -68,6 +88,7 @@ void LineSession::stopIdlePorts() {
     // No device may start any more: a port still waiting for its next (or first) device would wait for ever.
     if (mayStartAnother())
         return;
+    // A port whose device is decided but not yet handed on is not idle: it stops once its result is recorded.
     for (PortLine* port : ports) {
         const PortLine::Phase phase = port->phase();
         if (phase == PortLine::Phase::WaitingForDevice || phase == PortLine::Phase::Idle)
@@ -104,7 +125,12 @@ void LineSession::restartPort(PortLine& port) {
 }
 
 void LineSession::stopped(PortLine&) {
-    if (++stoppedPorts == int(ports.size()))
+    ++stoppedPorts;
+    finishWhenDone();
+}
+
+void LineSession::finishWhenDone() {
+    if (stoppedPorts == int(ports.size()) && recordsInFlight == 0)
         events.finished();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "line/PortLine.h"
-#include "line/ResultsFile.h"
+#include "line/RecordKeeper.h"
 
 #include <QSet>
 #include <vector>
@@ -12,26 +12,29 @@ public:
     virtual ~LineSessionEvents() = default;
     virtual void portChanged(PortLine& port) = 0;
     virtual void deviceStarted(PortLine& port) = 0;
-    // The record is stored (or was refused) before this is told: whatever is shown is on the disk already.
+    // The record is stored (or was refused: result.recordProblem says why) before this is told: whatever is
+    // shown is on the disk already. The port may have gone on to wait for its next device meanwhile.
     virtual void deviceEnded(PortLine& port, const DeviceResult& result) = 0;
     virtual void sameDeviceAgain(PortLine& port, const QString& id) = 0;
     virtual void devicePrinted(PortLine& port, const QStringList& lines) = 0;
     // Something for the operator that is no device's result; port is null when it concerns the whole run.
     virtual void notice(PortLine* port, const QString& text) = 0;
-    // Every port has stopped.
+    // Every port has stopped, and every record is stored or refused.
     virtual void finished() = 0;
 };
 
 // All ports of one line, at once and each on its own: starts a device on every port, and in a production loop
 // the next device on a port once it is there, until the count of devices has started in all, the run is
-// interrupted, or a result could not be stored; then every port that is not busy with a device stops at once.
+// interrupted, or a result could not be stored; then every port that is not busy with a device stops at once,
+// and every device that is still undecided or unrecorded is decided and recorded before the run ends.
 class LineSession : public PortLineEvents {
 public:
     // Why the run ended, for the exit status.
     enum class Ending { AllPassed, SomeFailed, RecordsLost, Interrupted };
 
+    // records: where each result is kept before any face hears of it; none, and faces hear at once.
     LineSession(const LineSettings& settings, const UpgradeImage& image, LineSessionEvents& events,
-                ResultsFile* results = nullptr);
+                RecordKeeper* records = nullptr);
 
     // Each port is made with this session as its events, then given here.
     void addPort(PortLine& port) { ports.push_back(&port); }
@@ -64,17 +67,22 @@ private:
     bool mayStartAnother() const;
     void startDevice(PortLine& port);
     void stopIdlePorts();
+    // The result to its record, and then to the face.
+    void record(PortLine& port, DeviceResult result);
+    void recorded(PortLine& port, DeviceResult result, const QString& problem);
+    void finishWhenDone();
 
     const LineSettings& settings;
     const UpgradeImage& image;
     LineSessionEvents& events;
-    ResultsFile* results;
+    RecordKeeper* records;
     IdentityClaims claims;
     std::vector<PortLine*> ports;
     QSet<const PortLine*> stopping;
     int devicesStarted = 0;
     int failures = 0;
     int stoppedPorts = 0;
+    int recordsInFlight = 0;
     bool stopAsked = false;
     bool recordsLost = false;
 };

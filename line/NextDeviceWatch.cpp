@@ -11,7 +11,6 @@ void NextDeviceWatch::enter(State next) {
     case State::FirstPort:
     case State::PortToComeBack:
     case State::PortToComeBackNext:
-        arrived.portJustAppeared = true;
         timers.arm(LineTimer::Reopen, kReopenMs);
         break;
     case State::QuietLine:
@@ -30,7 +29,7 @@ void NextDeviceWatch::enter(State next) {
 }
 
 void NextDeviceWatch::watchFirst() {
-    arrived = {};
+    how = IdentityWatch::HowItCame::ShownByOperator;
     if (port.isOpen() || port.reopen())
         enter(State::There);
     else
@@ -38,11 +37,21 @@ void NextDeviceWatch::watchFirst() {
 }
 
 void NextDeviceWatch::watchNext() {
-    arrived = {};
+    how = IdentityWatch::HowItCame::ShownByOperator;
     if (!port.isOpen())
         enter(State::PortToComeBack);
     else
         waitInMode();
+}
+
+void NextDeviceWatch::resume() {
+    how = IdentityWatch::HowItCame::ShownByOperator;
+    // The pause closed the port: opened again at once, it is the same unit's, not one that came back. A port
+    // that is not there has lost its unit meanwhile, and the next one comes with it.
+    if (port.isOpen() || port.reopen())
+        waitInMode();
+    else
+        enter(State::PortToComeBack);
 }
 
 void NextDeviceWatch::restart() {
@@ -82,7 +91,7 @@ void NextDeviceWatch::deviceText() {
         timers.arm(LineTimer::LineQuiet, kLineQuietMs); // not quiet yet: still the last device talking
         break;
     case State::LineQuiet:
-        arrived.how = IdentityWatch::HowItCame::ByItsOwnOutput;
+        how = IdentityWatch::HowItCame::ByItsOwnOutput;
         enter(State::Greeting);
         break;
     case State::Greeting:
@@ -102,7 +111,7 @@ void NextDeviceWatch::portLost() {
     case State::Enter:
     case State::There:
         // The device is unplugged: the next one comes with the port.
-        arrived.how = IdentityWatch::HowItCame::ShownByOperator;
+        how = IdentityWatch::HowItCame::ShownByOperator;
         enter(State::PortToComeBack);
         break;
     default:

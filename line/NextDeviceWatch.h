@@ -17,7 +17,8 @@ public:
 
 // A production loop's wait for the next device on one port, as an explicit machine per mode: the port going and
 // coming back (replug), a quiet line and then output (output), the operator's Enter (enter). The first device of
-// a port is there as soon as its port is. It knows nothing of identities: a device that turns out to be the last
+// a port is there as soon as its port is; after a pause of the line, the unit still on the port is the last one,
+// and the next comes as the mode says. It knows nothing of identities: a device that turns out to be the last
 // one again is sent back here with restart().
 class NextDeviceWatch {
 public:
@@ -42,15 +43,13 @@ public:
 
     State state() const { return current; }
     // How the device that is there came.
-    struct Arrival {
-        IdentityWatch::HowItCame how = IdentityWatch::HowItCame::ShownByOperator;
-        bool portJustAppeared = false; // its device may still be booting
-    };
-    const Arrival& arrival() const { return arrived; }
+    IdentityWatch::HowItCame howItCame() const { return how; }
 
     void watchFirst(); // the first device of the port
     void watchNext();  // after a device
-    void restart();    // the device that came was the last one again: go on waiting
+    // The line goes on after a pause: the unit on the port (its port opened again) is the last one.
+    void resume();
+    void restart(); // the device that came was the last one again: go on waiting
     void stop();
 
     void deviceText();
@@ -67,5 +66,5 @@ private:
     WatchedPort& port;
     LineTimers& timers;
     State current = State::Idle;
-    Arrival arrived;
+    IdentityWatch::HowItCame how = IdentityWatch::HowItCame::ShownByOperator;
 };

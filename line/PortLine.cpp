@@ -3,11 +3,11 @@
 #include "serial/PortName.h"
 
 PortLine::PortLine(QString portName, const UpgradeImage& image, const LineSettings& settings, Platform platform,
-                   PortLineEvents& events, IdentityClaims* claims, const QString& logPath,
+                   PortLineEvents& events, IdentityClaims* claims, PortMemory* memory, const QString& logPath,
                    DeviceLogFile::Clock logClock)
     : name(std::move(portName)), image(image), settings(settings), logic(platform.logic), port(platform.port),
-      clock(platform.clock), events(events), commands(platform.logic, platform.port),
-      identities(settings.idPattern, name, claims),
+      clock(platform.clock), events(events), memory(memory ? *memory : ownMemory),
+      commands(platform.logic, platform.port), identities(settings.idPattern, name, claims, &this->memory),
       sequence(settings, commands, *this, platform.timers, identities, lines),
       watch(settings.nextDevice, *this, platform.timers), log(logPath, std::move(logClock)) {
     platform.face.attach(*this, image.path);
@@ -35,14 +35,18 @@ PortLine::Phase PortLine::phase() const {
     case DeviceSequence::Step::Answering:
         return Phase::Requesting;
     case DeviceSequence::Step::Starting:
+    case DeviceSequence::Step::Refusing:
         return Phase::Starting;
     case DeviceSequence::Step::Sending:
         return Phase::Sending;
     case DeviceSequence::Step::Verifying:
         return Phase::Verifying;
-    default:
-        return Phase::Idle;
+    case DeviceSequence::Step::Idle:
+    case DeviceSequence::Step::Ending:
+    case DeviceSequence::Step::Ended:
+        break;
     }
+    return Phase::Ending;
 }
 
 QString PortLine::stateText() const {
@@ -57,6 +61,8 @@ QString PortLine::stateText() const {
         return QStringLiteral("sending");
     case Phase::Verifying:
         return QStringLiteral("waiting for the verdict");
+    case Phase::Ending:
+        return QStringLiteral("ending");
     case Phase::Stopped:
         return QStringLiteral("stopped");
     case Phase::WaitingForDevice:
@@ -108,18 +114,17 @@ bool PortLine::reopen() {
 }
 
 void PortLine::startDevice() {
-    ++deviceCount;
+    ++memory.devices;
     deviceStartedMs = nowMs();
     activity = Activity::Device;
     logic.progress().reset();
-    log.note(QStringLiteral("device %1 started").arg(deviceCount));
-    const NextDeviceWatch::Arrival arrival = watch.arrival();
+    log.note(QStringLiteral("device %1 started").arg(memory.devices));
     const QString knownId = std::exchange(greetingId, QString());
     if (!port.isOpen() && !openPort()) {
         sequence.failBeforeStart(ErrorCode::CannotOpen, QStringLiteral("cannot open the port: ") + lastOpen.problem);
     } else {
         logic.flow().fileChosen(image.path);
-        sequence.start(arrival.portJustAppeared, arrival.how, knownId);
+        sequence.start(watch.howItCame(), knownId);
     }
     events.changed(*this);
 }
@@ -131,14 +136,14 @@ void PortLine::sequenceEnded() {
         // The device upgraded last on this port: rebooted, or put back. It is left as it was and not counted.
         const QString id = sequence.deviceId();
         log.note(QStringLiteral("same device again: %1; not upgraded again").arg(id));
-        --deviceCount;
+        --memory.devices;
         waitForNextDevice();
         events.sameDeviceAgain(*this, id, true);
         return;
     }
     const DeviceResult result = resultOf(outcome);
-    log.note(result.ok() ? QStringLiteral("device %1: ok").arg(deviceCount)
-                         : QStringLiteral("device %1 failed: %2").arg(deviceCount).arg(result.error));
+    log.note(result.ok() ? QStringLiteral("device %1: ok").arg(memory.devices)
+                         : QStringLiteral("device %1 failed: %2").arg(memory.devices).arg(result.error));
     if (!lines.unfinished().isEmpty())
         events.devicePrinted(*this, {lines.takeUnfinished()});
     events.deviceEnded(*this, result);
@@ -148,7 +153,7 @@ DeviceResult PortLine::resultOf(const DeviceSequence::Outcome& outcome) {
     DeviceResult result;
     result.code = outcome.code;
     result.error = outcome.ok() ? QString() : (outcome.error.isEmpty() ? QStringLiteral("failed") : outcome.error);
-    result.device = deviceCount;
+    result.device = memory.devices;
     result.deviceId = sequence.deviceId();
     result.verdict = outcome.verdict;
     const TransferFigures& band = figures();
@@ -157,18 +162,26 @@ DeviceResult PortLine::resultOf(const DeviceSequence::Outcome& outcome) {
     // The transfer's own time: to the final ACK, not to the verdict that may follow it.
     result.transferMs = band.elapsedMs(nowMs());
     result.resends = logic.sender().resends;
-    outcome.ok() ? ++passCount : ++failCount;
-    result.passes = passCount;
-    result.failures = failCount;
+    result.percent = band.percent();
+    result.howFast = band.speedText(nowMs());
+    outcome.ok() ? ++memory.passes : ++memory.failures;
+    memory.last = outcome.ok() ? PortMemory::Last::Passed : PortMemory::Last::Failed;
+    result.passes = memory.passes;
+    result.failures = memory.failures;
     return result;
 }
 
-void PortLine::waitForNextDevice(bool first) {
+void PortLine::waitForNextDevice(bool firstOfRun) {
     // Back to the start, as Restart is after a transfer: nothing is written, the port stays open.
     logic.flow().Clear_ForRestart();
     greetingId.clear();
     activity = Activity::Waiting;
-    first ? watch.watchFirst() : watch.watchNext();
+    if (!firstOfRun)
+        watch.watchNext();
+    else if (memory.last == PortMemory::Last::Passed)
+        watch.resume();
+    else
+        watch.watchFirst(); // a unit that failed, or was stopped, is taken again
     events.changed(*this);
 }
 
@@ -178,7 +191,7 @@ void PortLine::deviceThere() {
         if (const std::optional<QString> found = identities.find(lines.unfinished()))
             greetingId = *found;
     if (!greetingId.isEmpty()) {
-        const IdentityWatch::Decision decision = identities.judge(greetingId, watch.arrival().how);
+        const IdentityWatch::Decision decision = identities.judge(greetingId, watch.howItCame());
         if (decision == IdentityWatch::Decision::SameAsPassed || decision == IdentityWatch::Decision::SameAsFailed) {
             const QString id = std::exchange(greetingId, QString());
             log.note(QStringLiteral("same device again: %1; not upgraded again").arg(id));

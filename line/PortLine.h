@@ -10,6 +10,7 @@
 #include "line/LinePort.h"
 #include "line/LineSplitter.h"
 #include "line/NextDeviceWatch.h"
+#include "line/PortMemory.h"
 #include "line/UpgradeImage.h"
 
 class PortLine;
@@ -37,8 +38,9 @@ public:
 // result for the faces. It decides nothing the machines decide.
 class PortLine : private HeadlessEvents, private SequenceEvents, private WatchedPort {
 public:
-    // What the port does, as faces show it.
-    enum class Phase { Idle, Requesting, Starting, Sending, Verifying, WaitingForDevice, Stopped };
+    // What the port does, as faces show it. Ending: its device is decided, its result not yet handed on; a port
+    // is idle only when no device on it is undecided or unrecorded.
+    enum class Phase { Idle, Requesting, Starting, Sending, Verifying, Ending, WaitingForDevice, Stopped };
 
     struct Platform {
         UpgradeLogic& logic;
@@ -48,9 +50,11 @@ public:
         const MonotonicClock& clock;
     };
 
+    // memory: what the port knows of its units, kept by whoever runs the line over its pauses; the port's own
+    // when none is given.
     PortLine(QString name, const UpgradeImage& image, const LineSettings& settings, Platform platform,
-             PortLineEvents& events, IdentityClaims* claims = nullptr, const QString& logPath = {},
-             DeviceLogFile::Clock logClock = {});
+             PortLineEvents& events, IdentityClaims* claims = nullptr, PortMemory* memory = nullptr,
+             const QString& logPath = {}, DeviceLogFile::Clock logClock = {});
 
     const QString& portName() const { return name; }
     Phase phase() const;
@@ -58,8 +62,8 @@ public:
     QString stateText() const;
     const TransferFigures& figures() const { return logic.progress().figures(); }
     qint64 nowMs() const { return clock.nowNs() / 1000000; }
-    int passes() const { return passCount; }
-    int failures() const { return failCount; }
+    int passes() const { return memory.passes; }
+    int failures() const { return memory.failures; }
     const QString& deviceId() const { return sequence.deviceId(); }
     bool waitsForEnter() const {
         return activity == Activity::Waiting && watch.state() == NextDeviceWatch::State::Enter;
@@ -71,9 +75,10 @@ public:
 
     // Starts the next device: opens the port unless it is open, and runs the sequence.
     void startDevice();
-    // Production loop: watches the port for the next device. The first device of a port is there as soon as its
-    // port is.
-    void waitForNextDevice(bool first = false);
+    // Production loop: watches the port for the next device. The first device of a run is there as soon as its
+    // port is, unless the port's last unit passed: after a pause of the line that unit is still there, and the
+    // next one comes as the mode says.
+    void waitForNextDevice(bool firstOfRun = false);
     void enterPressed();
     // No more devices on this port: closes it.
     void stop();
@@ -114,6 +119,8 @@ private:
     LinePort& port;
     const MonotonicClock& clock;
     PortLineEvents& events;
+    PortMemory ownMemory;
+    PortMemory& memory;
     EngineLine commands;
     IdentityWatch identities;
     LineSplitter lines;
@@ -126,8 +133,5 @@ private:
     QString greetingId;              // who the device that announces itself is, as its greeting says
     bool openedThroughEntry = false; // ComN opened through its mapping entry: without it, the port is gone
     LinePort::Opened lastOpen;
-    int deviceCount = 0;
-    int passCount = 0;
-    int failCount = 0;
     qint64 deviceStartedMs = 0;
 };

@@ -1,9 +1,9 @@
 #include "line/PortRun.h"
 
 PortRun::PortRun(const QString& name, const UpgradeImage& image, const LineSettings& settings, PortLineEvents& events,
-                 IdentityClaims* claims, const QString& logPath)
+                 IdentityClaims* claims, PortMemory* memory, const QString& logPath)
     : upgrade(face.face()), port(upgrade),
-      portLine(name, image, settings, {upgrade.logic(), face, port, timers, upgrade.runClock()}, events, claims,
+      portLine(name, image, settings, {upgrade.logic(), face, port, timers, upgrade.runClock()}, events, claims, memory,
                logPath) {
     timers.connectTo(portLine);
 }

@@ -14,6 +14,7 @@ QString headlineStyle(StationModel::Result result) {
     case StationModel::Result::Passed:
         return QStringLiteral("background:#2e7d32; color:white;");
     case StationModel::Result::Failed:
+    case StationModel::Result::NotStored:
         return QStringLiteral("background:#c62828; color:white;");
     case StationModel::Result::SameUnit:
         return QStringLiteral("background:#f9a825; color:black;");
@@ -55,6 +56,10 @@ PortTile::PortTile(bool withNext, QWidget* parent) : QFrame(parent) {
     headline->setMinimumHeight(44);
     detail = label(this, QStringLiteral("detail"));
     detail->setWordWrap(true);
+    warning = label(this, QStringLiteral("warning"));
+    warning->setWordWrap(true);
+    warning->setStyleSheet(QStringLiteral("color:#c62828;"));
+    warning->hide();
     counts = label(this, QStringLiteral("counts"));
     stopButton = new QPushButton(tr("Stop"), this);
     stopButton->setObjectName(QStringLiteral("stop"));
@@ -70,9 +75,10 @@ PortTile::PortTile(bool withNext, QWidget* parent) : QFrame(parent) {
     grid->addWidget(speed, 3, 0, 1, 3);
     grid->addWidget(headline, 4, 0, 1, 3);
     grid->addWidget(detail, 5, 0, 1, 3);
-    grid->addWidget(counts, 6, 0);
-    grid->addWidget(stopButton, 6, 1);
-    grid->addWidget(nextButton, 6, 2);
+    grid->addWidget(warning, 6, 0, 1, 3);
+    grid->addWidget(counts, 7, 0);
+    grid->addWidget(stopButton, 7, 1);
+    grid->addWidget(nextButton, 7, 2);
     grid->setRowStretch(5, 1);
 
     connect(stopButton, &QPushButton::clicked, this, [this] { stopped ? emit startClicked() : emit stopClicked(); });
@@ -91,6 +97,8 @@ void PortTile::show(const StationModel::Tile& tile, bool stationRuns) {
     headline->setStyleSheet(headlineStyle(tile.result));
     detail->setText(tile.detail);
     detail->setToolTip(tile.detail);
+    warning->setText(tile.warning);
+    warning->setVisible(!tile.warning.isEmpty());
     counts->setText(tr("%1 passed, %2 failed").arg(tile.passes).arg(tile.failures));
     stopButton->setText(tile.stopped ? tr("Start") : tr("Stop"));
     stopButton->setEnabled(!tile.stopped || stationRuns);

@@ -36,6 +36,7 @@ private:
     QLabel* speed;
     QLabel* headline;
     QLabel* detail;
+    QLabel* warning;
     QLabel* counts;
     QPushButton* stopButton;
     QPushButton* nextButton;

@@ -48,8 +48,14 @@ StationModel::Totals StationModel::totals() const {
 void StationModel::runStarted(const std::vector<PortLine*>& ports) {
     runningNow = true;
     runStartedMs = msOf(clock);
-    for (PortLine* port : ports)
+    for (PortLine* port : ports) {
+        // A port runs without its log rather than not at all; its tile says so for as long as the run lasts.
+        if (Tile* tile = tileOf(*port))
+            tile->warning = port->logProblem();
+        if (!port->logProblem().isEmpty())
+            emit noticed(port->portName(), port->logProblem());
         portChanged(*port);
+    }
     emit totalsChanged();
 }
 
@@ -59,7 +65,8 @@ void StationModel::portChanged(PortLine& port) {
         return;
     const PortLine::Phase phase = port.phase();
     tile->busy = phase == PortLine::Phase::Requesting || phase == PortLine::Phase::Starting ||
-                 phase == PortLine::Phase::Sending || phase == PortLine::Phase::Verifying;
+                 phase == PortLine::Phase::Sending || phase == PortLine::Phase::Verifying ||
+                 phase == PortLine::Phase::Ending;
     tile->stopped = phase == PortLine::Phase::Stopped;
     tile->takesNext = port.waitsForEnter();
     tile->speed.clear();
@@ -121,9 +128,17 @@ void StationModel::deviceEnded(PortLine& port, const DeviceResult& result) {
     tile->identity = result.deviceId;
     tile->result = result.ok() ? Result::Passed : Result::Failed;
     tile->headline = result.ok() ? QStringLiteral("PASSED") : QStringLiteral("FAILED");
-    tile->detail = result.ok() ? (result.verdict.isEmpty() ? port.figures().speedText(port.nowMs()) : result.verdict)
-                               : result.error;
-    tile->percent = port.figures().percent();
+    tile->detail = result.ok() ? (result.verdict.isEmpty() ? result.howFast : result.verdict) : result.error;
+    if (!result.recordProblem.isEmpty()) {
+        // Nobody could tell later what this unit got: never shown as passed.
+        tile->result = Result::NotStored;
+        tile->headline = QStringLiteral("NOT STORED");
+        tile->detail =
+            result.ok() ? QStringLiteral("The unit passed, but its record was not stored: %1").arg(result.recordProblem)
+                        : QStringLiteral("The unit failed (%1), and its record was not stored: %2")
+                              .arg(result.error, result.recordProblem);
+    }
+    tile->percent = result.percent;
     result.ok() ? ++tile->passes : ++tile->failures;
     recordList.push_front({QDateTime::currentDateTime(), port.portName(), result.deviceId, result.ok(),
                            errorCodeName(result.code), result.error, double(result.runMs) / 1000.0});

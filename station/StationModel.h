@@ -15,7 +15,7 @@
 class StationModel : public QObject, public LineSessionEvents {
     Q_OBJECT
 public:
-    enum class Result { None, Waiting, Passed, Failed, SameUnit };
+    enum class Result { None, Waiting, Passed, Failed, SameUnit, NotStored };
 
     struct Tile {
         QString port;
@@ -24,8 +24,9 @@ public:
         int percent = 0;
         QString speed; // "11.3 KB/s, 12 s left" while sending
         Result result = Result::None;
-        QString headline; // the result in a word or two: "PASSED", "FAILED", "SAME UNIT", "NEXT UNIT"
+        QString headline; // the result in a word or two: "PASSED", "FAILED", "SAME UNIT", "NEXT UNIT", "NOT STORED"
         QString detail;   // why it failed, or what the unit said
+        QString warning;  // what the port lacks while it runs: its log
         int passes = 0;
         int failures = 0;
         bool busy = false;      // a unit is being upgraded

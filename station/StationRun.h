@@ -2,18 +2,26 @@
 
 #include "line/LineSession.h"
 #include "line/PortRun.h"
+#include "line/ResultsFileWriter.h"
 #include "line/StationProfile.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
-// One run of a station, from Start to the moment every port has stopped: the line's session on the profile's
-// real ports, its results file and its logs. A new Start makes a new run.
+// What the station's ports know of their units, by port name: it outlives each run, so that Stop and Start is a
+// pause for them.
+using StationMemory = std::map<QString, PortMemory>;
+
+// One run of a station, from Start to the moment every port has stopped and every record is stored: the line's
+// session on the profile's real ports, its results file and its logs. A new Start makes a new run; what the
+// ports know of their units stays in the station's memory.
 class StationRun {
 public:
-    StationRun(const StationProfile& profile, const UpgradeImage& image, LineSessionEvents& events);
+    StationRun(const StationProfile& profile, const UpgradeImage& image, LineSessionEvents& events,
+               StationMemory& memory);
 
-    // Why the run cannot start (its results file cannot be written); empty when it can.
+    // Why the run cannot start (its results cannot be written); empty when it can.
     const QString& problem() const { return openProblem; }
     LineSession& session() { return lineSession; }
     PortLine* port(const QString& name);
@@ -22,7 +30,7 @@ public:
 
 private:
     LineSettings settings;
-    ResultsFile results;
+    ResultsFileWriter results;
     QString openProblem;
     LineSession lineSession;
     std::vector<std::unique_ptr<PortRun>> runs;

@@ -104,6 +104,7 @@ void StationWindow::useProfile(const StationProfile& newProfile) {
         return;
     profile = newProfile;
     haveProfile = true;
+    memory.clear();
     setWindowTitle(profile.name.isEmpty() ? tr("Velmora Station") : tr("Velmora Station: %1").arg(profile.name));
     model = std::make_unique<StationModel>(profile.ports, clock);
     connect(model.get(), &StationModel::tileChanged, this, [this](int i) { changedTiles.insert(i); });
@@ -199,7 +200,7 @@ void StationWindow::start() {
         return;
     }
     image = std::get<UpgradeImage>(checked);
-    run = std::make_unique<StationRun>(profile, image, *model);
+    run = std::make_unique<StationRun>(profile, image, *model, memory);
     if (!run->problem().isEmpty()) {
         QMessageBox::warning(this, windowTitle(), tr("Not started: %1").arg(run->problem()));
         run.reset();

@@ -50,7 +50,8 @@ private:
     bool haveProfile = false;
     ElapsedClock clock;
     std::unique_ptr<StationModel> model;
-    UpgradeImage image; // as checked at Start: the run reads it for as long as it lasts
+    UpgradeImage image;   // as checked at Start: the run reads it for as long as it lasts
+    StationMemory memory; // what the ports know of their units, over Stop and Start; forgotten with the profile
     std::unique_ptr<StationRun> run;
     QList<PortTile*> tiles;
     QSet<int> changedTiles;

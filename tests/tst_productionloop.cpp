@@ -137,7 +137,8 @@ private slots:
 
     // One device from the request to its result: what the tool wrote outside the transfer, how the transfer
     // ended on the device's side, the result's code and text, and when it came. Each time-out of each step is a
-    // row, at its exact time.
+    // row, at its exact time. Any device may still be booting when it is started, so the request goes again
+    // once it has spoken and fallen quiet: without a ready text, a device that was up answers twice.
     void oneDevice_data() {
         QTest::addColumn<RigDevice::Options>("dev");
         QTest::addColumn<QStringList>("options");
@@ -147,7 +148,7 @@ private slots:
         QTest::addColumn<double>("atMs"); // when the result came; -1 for any time
         QTest::addColumn<int>("resends");
 
-        QTest::newRow("a good device") << device() << QStringList() << QByteArray("upgrade\r1") << ""
+        QTest::newRow("a good device") << device() << QStringList() << QByteArray("upgrade\rupgrade\r1") << ""
                                        << "" << -1.0 << 0;
         QTest::newRow("never answers: the request each second, then 2 at the answer time-out")
             << device([](auto& o) { o.answersRequest = false; }) << QStringList{"--answer-timeout", "3.5"}
@@ -157,71 +158,97 @@ private slots:
         QTest::newRow("prints, but never the ready text")
             << device([](auto& o) { o.readyText = "\r\nUnknown command.\r\n"; })
             << QStringList{"--ready-text", "Upgrade mode ready.", "--answer-timeout", "2"}
-            << times("upgrade\r", 2) + "2"
+            << times("upgrade\r", 3) + "2"
             << "no_answer"
             << "the device did not print \"Upgrade mode ready.\" within 2 s" << 2000.0 << 0;
         QTest::newRow("its receiver never starts: CAN at the start time-out")
             << device([](auto& o) { o.receiverStarts = false; }) << QStringList{"--start-timeout", "60"}
-            << QByteArray("upgrade\r1") + kCancel << "no_receiver"
+            << QByteArray("upgrade\rupgrade\r1") + kCancel << "no_receiver"
             << "the device's receiver did not ask for the file within 1 min" << -1.0 << 0;
+        // A device that refuses at "1" (once its answer is over) ends as soon as it has said why, long before the
+        // start time-out.
+        const QStringList readyText{"--ready-text", "Upgrade mode ready.", "--start-timeout", "60"};
+        const QByteArray refused = "\x18\x18\r\nUpdate refused: battery low\r\n";
+        QTest::newRow("refuses at 1, and says why") << device([&](auto& o) {
+            o.refusal = {{50, refused}};
+        }) << readyText << QByteArray("upgrade\r1") << "device_cancelled"
+                                                    << "Cancelled by the device: Update refused: battery low" << 561.0
+                                                    << 0;
+        QTest::newRow("refuses at 1, its reason in a later read") << device([](auto& o) {
+            o.refusal = {{50, "\x18\x18"}, {300, "\r\nUpdate refused:\r\nbattery low\r\n"}};
+        }) << readyText << QByteArray("upgrade\r1") << "device_cancelled"
+                                                                  << "Cancelled by the device: battery low" << 811.0
+                                                                  << 0;
+        QTest::newRow("refuses at 1 without a word") << device([](auto& o) {
+            o.refusal = {{50, "\x18\x18"}};
+        }) << readyText << QByteArray("upgrade\r1") << "device_cancelled"
+                                                     << "Cancelled by the device." << 555.0 << 0;
+        QTest::newRow("refuses at 1 and talks on: heard out for 2 s")
+            << device([&](auto& o) {
+                   for (int ms = 50; ms < 5000; ms += 300)
+                       o.refusal.append({ms, refused});
+               })
+            << readyText << QByteArray("upgrade\r1") << "device_cancelled"
+            << "Cancelled by the device: Update refused: battery low" << 2055.0 << 0;
         QTest::newRow("falls silent mid-transfer: cancelled at the silence time-out")
             << device([](auto& o) { o.faults.silentAfterBlock = 2; }) << QStringList{"--silence-timeout", "30"}
-            << QByteArray("upgrade\r1") << "no_progress"
+            << QByteArray("upgrade\rupgrade\r1") << "no_progress"
             << "Cancelled: the device acknowledged nothing for 30 s." << -1.0 << 0;
         QTest::newRow("a block NAKed for ever: --max-resends")
             << device([](auto& o) {
                    o.faults.nakBlock = 2;
                    o.faults.nakTimes = 1000000;
                })
-            << QStringList{"--max-resends", "3"} << QByteArray("upgrade\r1") << "too_many_resends"
+            << QStringList{"--max-resends", "3"} << QByteArray("upgrade\rupgrade\r1") << "too_many_resends"
             << "Cancelled: block 2 was resent 3 times in a row." << -1.0 << 3;
         // The cancel comes while the resend waits for a quiet line: seen at once, and nothing more is sent.
-        QTest::newRow("a cancel 3 ms after a NAK") << device([](auto& o) { o.faults.nakThenCancelBlock = 2; })
-                                                   << QStringList() << QByteArray("upgrade\r1") << "device_cancelled"
-                                                   << "Cancelled by the device." << -1.0 << 0;
+        QTest::newRow("a cancel 3 ms after a NAK")
+            << device([](auto& o) { o.faults.nakThenCancelBlock = 2; }) << QStringList()
+            << QByteArray("upgrade\rupgrade\r1") << "device_cancelled"
+            << "Cancelled by the device." << -1.0 << 0;
         QTest::newRow("two NAKs, then on") << device([](auto& o) {
             o.faults.nakBlock = 2;
             o.faults.nakTimes = 2;
-        }) << QStringList() << QByteArray("upgrade\r1")
+        }) << QStringList() << QByteArray("upgrade\rupgrade\r1")
                                            << ""
                                            << "" << -1.0 << 2;
         QTest::newRow("the device verifies the image") << device([](auto& o) {
             o.afterTransfer = {{300, "\r\nImage verified.\r\n"}};
         }) << QStringList{"--pass-text", "Image verified", "--fail-text", "rejected"}
-                                                       << QByteArray("upgrade\r1") << ""
+                                                       << QByteArray("upgrade\rupgrade\r1") << ""
                                                        << "" << -1.0 << 0;
         QTest::newRow("the device rejects the image") << device([](auto& o) {
             o.afterTransfer = {{300, "\r\nImage rejected: bad signature.\r\n"}};
         }) << QStringList{"--pass-text", "Image verified", "--fail-text", "rejected"}
-                                                      << QByteArray("upgrade\r1") << "device_rejected"
+                                                      << QByteArray("upgrade\rupgrade\r1") << "device_rejected"
                                                       << "the device reported: Image rejected: bad signature." << -1.0
                                                       << 0;
         QTest::newRow("no verdict within the verdict time-out")
             << device() << QStringList{"--pass-text", "Image verified", "--verdict-timeout", "30"}
-            << QByteArray("upgrade\r1") << "no_verdict"
+            << QByteArray("upgrade\rupgrade\r1") << "no_verdict"
             << "no verdict from the device within 30 s" << -1.0 << 0;
         QTest::newRow("only a fail text, and none printed: a pass")
-            << device() << QStringList{"--fail-text", "rejected", "--verdict-timeout", "1"} << QByteArray("upgrade\r1")
-            << ""
+            << device() << QStringList{"--fail-text", "rejected", "--verdict-timeout", "1"}
+            << QByteArray("upgrade\rupgrade\r1") << ""
             << "" << -1.0 << 0;
         // Its own read, after EOT and before the closing block's ACK.
         QTest::newRow("a fail text before the final ACK") << device([](auto& o) {
             o.beforeLastAck = "\r\nFlash write FAILED\r\n";
             o.afterTransfer = {{300, "\r\nImage verified.\r\n"}};
         }) << QStringList{"--pass-text", "Image verified", "--fail-text", "FAILED"}
-                                                          << QByteArray("upgrade\r1") << "device_rejected"
+                                                          << QByteArray("upgrade\rupgrade\r1") << "device_rejected"
                                                           << "the device reported: Flash write FAILED" << -1.0 << 0;
         QTest::newRow("a line that goes on after a pause is judged whole")
             << device([](auto& o) {
                    o.afterTransfer = {{300, "\r\nImage verified"}, {1100, ", boot flag write FAILED\r\n"}};
                })
-            << QStringList{"--pass-text", "Image verified", "--fail-text", "FAILED"} << QByteArray("upgrade\r1")
-            << "device_rejected"
+            << QStringList{"--pass-text", "Image verified", "--fail-text", "FAILED"}
+            << QByteArray("upgrade\rupgrade\r1") << "device_rejected"
             << "the device reported: Image verified, boot flag write FAILED" << -1.0 << 0;
         QTest::newRow("an unended pass line decides at the verdict time-out") << device([](auto& o) {
             o.afterTransfer = {{300, "\r\nImage verified"}};
         }) << QStringList{"--pass-text", "Image verified", "--verdict-timeout", "5"}
-                                                                              << QByteArray("upgrade\r1") << ""
+                                                                              << QByteArray("upgrade\rupgrade\r1") << ""
                                                                               << "" << -1.0 << 0;
         QTest::newRow("fractional time-outs are named as given")
             << device([](auto& o) { o.answersRequest = false; }) << QStringList{"--answer-timeout", "0.5"}
@@ -277,9 +304,11 @@ private slots:
         rig.start();
         QVERIFY(rig.runUntilResults(1));
         QVERIFY(rig.results.first().result.ok());
-        QCOMPARE(first.commands, QByteArray("upgrade\r1"));
+        // Without a ready text, the first device (which was up) answered the request and the one after it.
+        const QByteArray firstHeard = options.isEmpty() ? "upgrade\rupgrade\r1" : "upgrade\r1";
+        QCOMPARE(first.commands, firstHeard);
         rig.time.advance(3000); // the operator takes a moment: nothing is written meanwhile
-        QCOMPARE(first.commands, QByteArray("upgrade\r1"));
+        QCOMPARE(first.commands, firstHeard);
         QCOMPARE(port.line.stateText(), QStringLiteral("unplug for the next device"));
         rig.unplug(port);
         rig.time.advance(1000);
@@ -338,7 +367,8 @@ private slots:
         QCOMPARE(rig.results.size(), 1);
         QCOMPARE(d.transfersStarted, 1);
         // Asked who it is, or not even that when its greeting said it; and told to leave upgrade mode.
-        QVERIFY2(d.commands == "upgrade\r1upgrade\r2" || d.commands == "upgrade\r1", d.commands.constData());
+        const QByteArray upgraded = options.contains("--ready-text") ? "upgrade\r1" : "upgrade\rupgrade\r1";
+        QVERIFY2(d.commands == upgraded + "upgrade\r2" || d.commands == upgraded, d.commands.constData());
         QCOMPARE(port.line.stateText(), QStringLiteral("waiting for the next device"));
     }
 
@@ -386,7 +416,7 @@ private slots:
         QVERIFY(rig.runUntilResults(1));
         QVERIFY(port.line.waitsForEnter());
         rig.time.advance(10000);
-        QCOMPARE(first.commands, QByteArray("upgrade\r1")); // left alone meanwhile
+        QCOMPARE(first.commands, QByteArray("upgrade\rupgrade\r1")); // left alone meanwhile
         rig.session.enterPressed();
         QVERIFY(rig.runUntilResults(2, 30000));
         rig.unplug(port);
@@ -439,11 +469,12 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("commands");
         QTest::addColumn<QString>("error"); // empty: no result at all
-        const auto silent = device([](auto& o) { o.answersRequest = false; });
+        // A device that has spoken (not the ready text) and is asked again.
+        const auto asked = device([](auto& o) { o.readyText = "\r\nUnknown command.\r\n"; });
+        const QStringList readyText{"--ready-text", "Upgrade mode ready."};
         QTest::newRow("booting") << "booting" << device([](auto& o) { o.bootDelayMs = 5000; }) << QStringList{"--loop"}
                                  << QByteArray("upgrade\r2") << "interrupted";
-        QTest::newRow("requesting") << "requesting" << silent << QStringList() << QByteArray("upgrade\r2")
-                                    << "interrupted";
+        QTest::newRow("requesting") << "requesting" << asked << readyText << QByteArray("upgrade\r2") << "interrupted";
         QTest::newRow("answering") << "answering" << device() << QStringList() << QByteArray("upgrade\r2")
                                    << "interrupted";
         QTest::newRow("starting, no receiver") << "starting" << device([](auto& o) { o.receiverStarts = false; })
@@ -497,7 +528,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("error");
         const auto silent = device([](auto& o) { o.answersRequest = false; });
-        QTest::newRow("requesting") << "requesting" << silent << QStringList() << false << "port_lost"
+        QTest::newRow("requesting") << "booting" << silent << QStringList() << false << "port_lost"
                                     << "the port went away (" + kX + ")";
         QTest::newRow("starting") << "starting" << device([](auto& o) { o.receiverStarts = false; }) << QStringList()
                                   << false << "port_lost"
@@ -507,7 +538,7 @@ private slots:
         QTest::newRow("verifying") << "verifying" << device() << QStringList{"--pass-text", "verified"} << false
                                    << "port_lost"
                                    << "the port went away (" + kX + ")";
-        QTest::newRow("the request refused") << "requesting" << silent << QStringList() << true << "write_refused"
+        QTest::newRow("the request refused") << "booting" << silent << QStringList() << true << "write_refused"
                                              << "the port stopped taking bytes (" + kX + ")";
         QTest::newRow("a packet refused") << "sending" << device() << QStringList() << true << "write_refused"
                                           << "Cancelled: the device's line stopped taking bytes.";
@@ -599,6 +630,163 @@ private slots:
                  QStringLiteral("cannot open the port: Permission denied on ") + kY + QStringLiteral("."));
     }
 
+    // However the run ends while several ports are busy, every device that started gets its result, and its
+    // record: ports that end at the same moment are not closed while their device is decided but not yet
+    // recorded. The four devices are alike, so they end together.
+    void everyDeviceKeepsItsRecordWhateverEndsTheRun_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("ending");  // what the test does once all four send: "interrupt" or nothing
+        QTest::addColumn<QString>("refusal"); // the records' answer
+        QTest::addColumn<QString>("error");   // of every result
+        QTest::addColumn<int>("sessionEnding");
+        using E = LineSession::Ending;
+        QTest::newRow("Stop or a signal while four send") << QStringList{"--loop"} << "interrupt"
+                                                          << ""
+                                                          << "Cancelled: interrupted." << int(E::Interrupted);
+        QTest::newRow("--count reached by four at once") << QStringList{"--loop", "--count", "4"} << ""
+                                                         << ""
+                                                         << "" << int(E::AllPassed);
+        QTest::newRow("no record stored, four ending at once") << QStringList{"--loop"} << ""
+                                                               << "No space left on device"
+                                                               << "" << int(E::RecordsLost);
+    }
+    void everyDeviceKeepsItsRecordWhateverEndsTheRun() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, ending);
+        QFETCH(QString, refusal);
+        QFETCH(QString, error);
+        QFETCH(int, sessionEnding);
+        LineRig rig(settingsFrom(options), QByteArray(20000, 'z'));
+        rig.records.refusal = refusal;
+        QList<RigDevice*> devices;
+        for (const QString& name : {kA, kB, kX, kY})
+            devices << &rig.plug(rig.addPort(name));
+        rig.start();
+        if (ending == "interrupt") {
+            QVERIFY(rig.runUntil(
+                [&] {
+                    for (int i = 0; i < 4; ++i)
+                        if (rig.port(i).line.figures().sentBytes() == 0)
+                            return false;
+                    return true;
+                },
+                60000));
+            rig.session.interrupt();
+        }
+        QVERIFY(rig.runUntil([&] { return rig.ended; }, 60000));
+        QCOMPARE(rig.results.size(), 4);
+        QCOMPARE(rig.records.asked, 4);
+        QCOMPARE(rig.records.kept.size(), refusal.isEmpty() ? 4 : 0);
+        for (const LineRig::Result& r : std::as_const(rig.results)) {
+            QCOMPARE(r.result.error, error);
+            QCOMPARE(r.result.recordProblem, refusal);
+        }
+        QCOMPARE(int(rig.session.ending()), sessionEnding);
+        for (RigDevice* d : devices)
+            QCOMPARE(d->lastEnd,
+                     error.isEmpty() ? YmodemReceiver::Phase::Done : YmodemReceiver::Phase::SenderCancelled);
+    }
+
+    // A port taken out of the run and back (a tile's Stop, then Start) is paused: the unit that passed on it, still
+    // on its fixture, is not taken again, the next one comes as the mode says, and the counters go on. A unit that
+    // was stopped before it passed is taken again at once.
+    void stopAndStartIsAPause_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("stopWhileSending");
+        QTest::newRow("replug: unplug for the next unit") << "replug" << false;
+        QTest::newRow("output: the next unit powers up") << "output" << false;
+        QTest::newRow("enter: the operator says when") << "enter" << false;
+        QTest::newRow("a unit stopped while sending is taken again") << "replug" << true;
+    }
+    void stopAndStartIsAPause() {
+        QFETCH(QString, mode);
+        QFETCH(bool, stopWhileSending);
+        LineRig rig(settingsFrom({"--loop", "--next-device", mode}), QByteArray(20000, 'p'));
+        LineRig::Port& port = rig.addPort(kX);
+        RigDevice& first = rig.plug(port);
+        rig.start();
+        if (stopWhileSending)
+            QVERIFY(reach(rig, port, "sending"));
+        else
+            QVERIFY(rig.runUntilResults(1));
+        rig.session.stopPort(port.line);
+        QVERIFY(rig.runUntil([&] { return port.line.phase() == PortLine::Phase::Stopped; }, 10000));
+        QVERIFY(rig.runUntilResults(1));
+        rig.session.restartPort(port.line);
+        if (stopWhileSending) {
+            QVERIFY(rig.runUntilResults(2));
+            QVERIFY(rig.results.at(1).result.ok());
+            QCOMPARE(first.transfersComplete, 1);
+            QCOMPARE(rig.results.at(1).result.device, 2);
+            return;
+        }
+        rig.time.advance(20000);
+        QCOMPARE(rig.results.size(), 1);
+        QCOMPARE(first.transfersStarted, 1);
+        QVERIFY2(!port.line.stateText().contains("device") || port.line.phase() == PortLine::Phase::WaitingForDevice,
+                 qPrintable(port.line.stateText()));
+        // The next unit, as the mode brings it.
+        if (mode == "replug") {
+            rig.unplug(port);
+            rig.time.advance(1000);
+            rig.plug(port);
+        } else if (mode == "output") {
+            rig.plug(port, device([](auto& o) { o.bootDelayMs = 300; })); // on the same adapter: it greets
+        } else {
+            rig.plug(port);
+            rig.session.enterPressed();
+        }
+        QVERIFY(rig.runUntilResults(2));
+        const DeviceResult& next = rig.results.at(1).result;
+        QVERIFY2(next.ok(), qPrintable(next.error));
+        QCOMPARE(next.device, 2);
+        QCOMPARE(next.passes, 2);
+        QCOMPARE(first.transfersStarted, 1);
+    }
+
+    // Any unit may still be booting when it is started, not only one whose port has just appeared: its banner
+    // is no answer, and it is upgraded all the same.
+    void aUnitStillBootingWhenStartedIsUpgraded_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("the first unit, without a loop") << QStringList() << "start";
+        QTest::newRow("the first unit of a loop") << QStringList{"--loop", "--count", "1"} << "start";
+        QTest::newRow("Next 0.3 s after the last result")
+            << QStringList{"--loop", "--next-device", "enter", "--count", "2"} << "next";
+        QTest::newRow("a tile's Start") << QStringList{"--loop", "--count", "2"} << "tile";
+    }
+    void aUnitStillBootingWhenStartedIsUpgraded() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, start);
+        LineRig rig(settingsFrom(options));
+        LineRig::Port& port = rig.addPort(kX);
+        const auto booting = device([](auto& o) { o.bootDelayMs = 1500; });
+        if (start == "start") {
+            rig.plug(port, booting);
+            rig.start();
+        } else if (start == "next") {
+            rig.plug(port);
+            rig.start();
+            QVERIFY(rig.runUntilResults(1));
+            rig.plug(port, booting); // swapped on the fixture, and powered up
+            rig.time.advance(300);
+            rig.session.enterPressed();
+        } else {
+            rig.plug(port, device([](auto& o) { o.answersRequest = false; }));
+            rig.start();
+            rig.time.advance(100);
+            rig.session.stopPort(port.line); // the operator stops the port, and puts in another unit
+            QVERIFY(rig.runUntilResults(1));
+            rig.plug(port, booting);
+            rig.session.restartPort(port.line);
+        }
+        QVERIFY(rig.runUntilResults(start == "start" ? 1 : 2, 120000));
+        const DeviceResult& r = rig.results.last().result;
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(rig.image.sha256, port.device->lastFileSha256);
+        QVERIFY(port.device->requestsUnheard >= 1);
+    }
+
     // One identity on two ports at once: the second is not upgraded, and says why.
     void oneIdentityOnTwoPortsAtOnce() {
         LineRig rig(settingsFrom({"--id-pattern", "Serial: (\\S+)"}));
@@ -617,7 +805,7 @@ private slots:
         QCOMPARE(rb.code, ErrorCode::DuplicateIdentity);
         QCOMPARE(rb.error,
                  QStringLiteral("device SN-5 is being upgraded on ") + kA + QStringLiteral(" at the same time"));
-        QCOMPARE(first.commands, QByteArray("upgrade\r1"));
+        QCOMPARE(first.commands, QByteArray("upgrade\rupgrade\r1"));
         QCOMPARE(second.commands, QByteArray("upgrade\r2"));
     }
 
@@ -687,27 +875,23 @@ private slots:
             QVERIFY2(line.contains(QRegularExpression("^2026-12-16T09:00:\\d\\d\\.\\d{3} ")), qPrintable(line));
     }
 
-    // A result that cannot be stored stops the line taking new units, says why, and the ending shows it.
+    // A result that cannot be stored stops the line taking new units, says why, and the ending shows it; the
+    // face hears that the record is missing.
     void aResultThatCannotBeStoredStopsTheLine() {
-#ifndef Q_OS_LINUX
-        QSKIP("needs /dev/full");
-#else
-        ResultsFile full;
-        QVERIFY(full.open("/dev/full"));
-        LineRig rig(settingsFrom({"--loop"}), QByteArray(3000, 'x'), &full);
+        LineRig rig(settingsFrom({"--loop"}));
+        rig.records.refusal = "No space left on device";
         LineRig::Port& port = rig.addPort(kX);
         rig.addPort(kY); // waits for its first device
         rig.plug(port);
         rig.start();
         QVERIFY(rig.runUntil([&] { return rig.ended; }, 60000));
         QCOMPARE(rig.results.size(), 1);
+        QCOMPARE(rig.results.first().result.recordProblem, QStringLiteral("No space left on device"));
         QCOMPARE(rig.session.ending(), LineSession::Ending::RecordsLost);
-        QCOMPARE(rig.notices.size(), 1);
-        QVERIFY2(
-            rig.notices.first().startsWith("the result of " + kX + "'s device 1 could not be stored in /dev/full: "),
-            qPrintable(rig.notices.first()));
-        QVERIFY(rig.notices.first().endsWith("; no further device is started"));
-#endif
+        QCOMPARE(rig.notices,
+                 QStringList{"the result of " + kX +
+                             "'s device 1 could not be stored in records.jsonl: No space left on device; no further "
+                             "device is started"});
     }
 };
 

@@ -5,6 +5,8 @@
 #include "station/StationModel.h"
 #include "support/RigOptions.h"
 
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -20,9 +22,11 @@ LineSettings loopFrom(const QStringList& options) {
 struct Station {
     LineRig rig;
     StationModel model;
-    explicit Station(const QStringList& options, const QStringList& ports = {kX})
+    // logFolder: where the ports' logs go; none when empty.
+    explicit Station(const QStringList& options, const QStringList& ports = {kX}, const QString& logFolder = {})
         : rig(loopFrom(options)), model(ports, rig.time) {
         rig.face = &model;
+        rig.logFolder = logFolder;
         for (const QString& p : ports)
             rig.addPort(p);
     }
@@ -154,6 +158,47 @@ private slots:
         QCOMPARE(s.model.records().size(), size_t(1));
     }
 
+    // A unit whose record could not be stored is never shown as passed: nobody could tell later what it got.
+    void aResultWithoutItsRecordIsNoPass_data() {
+        QTest::addColumn<RigDevice::Options>("dev");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("it passed") << device()
+                                   << "The unit passed, but its record was not stored: No space left on device";
+        QTest::newRow("it failed") << device([](auto& o) { o.answersRequest = false; })
+                                   << "The unit failed (no answer to the upgrade request within 10 s), and its "
+                                      "record was not stored: No space left on device";
+    }
+    void aResultWithoutItsRecordIsNoPass() {
+        QFETCH(RigDevice::Options, dev);
+        QFETCH(QString, detail);
+        Station s({});
+        s.rig.records.refusal = "No space left on device";
+        s.rig.plug(s.rig.port(), dev);
+        s.start();
+        QVERIFY(s.rig.runUntil([&] { return s.rig.ended; }, 60000));
+        QCOMPARE(int(s.tile().result), int(StationModel::Result::NotStored));
+        QCOMPARE(s.tile().headline, QStringLiteral("NOT STORED"));
+        QCOMPARE(s.tile().detail, detail);
+    }
+
+    // A port whose log cannot be written runs without it, and its tile says so for as long as it runs.
+    void aPortWithoutItsLogSaysSo() {
+        QTemporaryDir dir;
+        const QString logs = dir.filePath("not-there"); // no such folder: no log can be opened in it
+        Station s({}, {kX}, logs);
+        QSignalSpy noticed(&s.model, &StationModel::noticed);
+        s.rig.plug(s.rig.port());
+        s.start();
+        const QString problem = s.rig.port().line.logProblem();
+        QVERIFY2(problem.startsWith("cannot write the log " + logs + "/"), qPrintable(problem));
+        QCOMPARE(s.tile().warning, problem);
+        QCOMPARE(noticed.size(), 1);
+        QCOMPARE(noticed.first().at(1).toString(), problem);
+        QVERIFY(s.rig.runUntilResults(1));
+        QVERIFY(s.rig.results.first().result.ok());
+        QCOMPARE(s.tile().warning, problem);
+    }
+
     // Counters per tile over units, the totals over tiles, yield and units per hour on the run's clock; records
     // latest first.
     void countersAndTotals() {
@@ -186,8 +231,8 @@ private slots:
         QTest::addColumn<RigDevice::Options>("dev");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("error"); // of the stopped tile's result; empty: none
-        QTest::newRow("requesting") << "requesting" << device([](auto& o) { o.answersRequest = false; })
-                                    << QStringList() << "interrupted";
+        QTest::newRow("requesting") << "booting" << device([](auto& o) { o.answersRequest = false; }) << QStringList()
+                                    << "interrupted";
         QTest::newRow("starting") << "starting" << device([](auto& o) { o.receiverStarts = false; }) << QStringList()
                                   << "interrupted";
         QTest::newRow("sending") << "sending" << device() << QStringList() << "Cancelled: interrupted.";
@@ -206,7 +251,7 @@ private slots:
         s.start();
         PortLine& stopped = s.rig.port(0).line;
         using Step = DeviceSequence::Step;
-        const QMap<QString, Step> steps{{"requesting", Step::Requesting},
+        const QMap<QString, Step> steps{{"booting", Step::Booting},
                                         {"starting", Step::Starting},
                                         {"sending", Step::Sending},
                                         {"verifying", Step::Verifying}};
@@ -216,7 +261,9 @@ private slots:
             QVERIFY(s.rig.runUntil([&] { return stopped.step() == steps.value(step); }, 60000));
         const int before = int(s.rig.results.size());
         s.rig.session.stopPort(stopped);
-        QVERIFY(s.rig.runUntil([&] { return s.tile(0).stopped; }, 10000));
+        // Its result comes once its record is stored.
+        QVERIFY(s.rig.runUntil([&] { return s.tile(0).stopped && s.rig.records.asked == int(s.rig.results.size()); },
+                               10000));
         QCOMPARE(s.tile(0).step, QStringLiteral("stopped"));
         if (!error.isEmpty()) {
             QCOMPARE(s.rig.results.size(), before + 1);

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QStringList>
 #include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct RigDevice {
         int answerMs = 5;         // its answer begins this long after the command
         int pieceMs = 3;          // and comes in pieces this far apart
         bool receiverStarts = true;
+        // Said on "1" instead of starting its receiver (CAN CAN and why): ms after "1", and what.
+        QList<std::pair<int, QByteArray>> refusal;
         int pollMs = 100;
         YmodemReceiver::Faults faults;
         QByteArray beforeLastAck; // printed on its own once the closing block is in, before its ACK
@@ -51,6 +54,30 @@ struct RigDevice {
     std::unique_ptr<YmodemReceiver> receiver;
     QByteArray commandLine;
     bool upgradeMode = false;
+};
+
+// The line's records as the rig keeps them: each on virtual time, after a moment, as a writer thread answers;
+// refused with a reason, or never answered (a disk that hangs), when the test says so.
+struct RigRecords : RecordKeeper {
+    explicit RigRecords(VirtualTime& time) : time(time) {}
+    void keep(const QByteArray& record, Done done) override {
+        ++asked;
+        if (hangs)
+            return;
+        time.after(delayMs, [this, record, done] {
+            if (refusal.isEmpty())
+                kept << record;
+            done(refusal);
+        });
+    }
+    QString where() const override { return QStringLiteral("records.jsonl"); }
+
+    VirtualTime& time;
+    double delayMs = 0;
+    QString refusal;
+    bool hangs = false;
+    int asked = 0;
+    QList<QByteArray> kept;
 };
 
 class LineRig : public LineSessionEvents {
@@ -88,7 +115,8 @@ public:
               timers(rig.time, [this](LineTimer t) { line.timeout(t); }),
               logic({*this, statusTimer, txTimer, deferred, rig.time}, face.face()),
               line(name, rig.image, rig.settings, {logic, face, *this, timers, rig.time}, rig.session,
-                   &rig.session.identityClaims(), rig.logPath(name), [&rig] { return rig.wallClock(); }) {
+                   &rig.session.identityClaims(), &rig.memory[name], rig.logPath(name),
+                   [&rig] { return rig.wallClock(); }) {
             statusTimer.enable();
         }
 
@@ -161,8 +189,8 @@ public:
         QStringList otherDevices; // devices of the system that open, with nothing of ours on them
     };
 
-    LineRig(LineSettings lineSettings, QByteArray content = QByteArray(3000, 'x'), ResultsFile* results = nullptr)
-        : settings(std::move(lineSettings)), session(settings, image, *this, results) {
+    LineRig(LineSettings lineSettings, QByteArray content = QByteArray(3000, 'x'))
+        : settings(std::move(lineSettings)), records(time), session(settings, image, *this, &records) {
         image.path = QStringLiteral("fw.bin");
         image.name = QStringLiteral("fw.bin");
         image.content = std::move(content);
@@ -262,6 +290,8 @@ public:
     VirtualTime time;
     UpgradeImage image;
     LineSettings settings;
+    RigRecords records;
+    std::map<QString, PortMemory> memory; // what each port knows of its units, over the rig's runs
     LineSession session;
     QString logFolder; // a log file per port in it, when set before the ports are added
     QDateTime wallStart = QDateTime(QDate(2026, 12, 16), QTime(9, 0));
@@ -327,7 +357,9 @@ private:
         if (upgradeMode && c == '1') {
             upgradeMode = false;
             line.clear();
-            if (!d.options.receiverStarts)
+            for (const auto& [ms, text] : d.options.refusal)
+                say(port, d, text, ms);
+            if (!d.options.receiverStarts || !d.options.refusal.isEmpty())
                 return;
             d.receiver = std::make_unique<YmodemReceiver>(d.options.faults);
             ++d.transfersStarted;
