@@ -266,6 +266,13 @@ void SimulatedDevice::handleCommandBytes(const QByteArray& bytes) {
         countAfterTransfer(c);
         if (mode == Mode::Upgrade && (c == '1' || c == '2')) {
             line.clear();
+            if (c == '1' && !options.refusal.isEmpty()) {
+                // As a boot loader that will not take an image now (a low battery): it cancels and says why.
+                mode = Mode::Command;
+                send("\x18\x18\r\n" + options.refusal.toLatin1() + "\r\n");
+                emit traced(QStringLiteral("refused the transfer"));
+                return;
+            }
             if (c == '1') {
                 startReceiving();
                 return;

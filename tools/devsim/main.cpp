@@ -108,6 +108,9 @@ int main(int argc, char* argv[]) {
          "Read and drop everything for this many ms after the port appears and after each reboot, then print the "
          "banner, as firmware that takes a while to start (default 0).",
          "ms"},
+        {"refuse", "Refuse the transfer at \"1\": CAN CAN and a line with this text, e.g. \"Update refused: battery "
+                   "low\", and leave upgrade mode.",
+         "text"},
         {"once", "Exit after the first transfer: 0 when it completed, 3 when not."},
         {"trace", "Print a line for each step the device takes (upgrade mode, receiving, ...)."},
     });
@@ -158,6 +161,7 @@ int main(int argc, char* argv[]) {
     options.verdictDelayMs = intOption(p, "verdict-delay", 0, 600000, options.verdictDelayMs);
     options.rebootAfterMs = intOption(p, "reboot-after", 0, 3600000, -1);
     options.bootDelayMs = intOption(p, "boot-delay", 0, 60000, 0);
+    options.refusal = p.value("refuse");
     // Both folders are made when missing, as a user who names a new folder expects.
     if (options.outputDir.isEmpty())
         fail(2, QStringLiteral("--output names no folder"));
