@@ -102,15 +102,22 @@ QLineEdit* SetupDialog::pathField(const QString& path, bool folder, const QStrin
     return edit;
 }
 
+QString SetupDialog::askWhereToSave(const QString& suggested) {
+    return QFileDialog::getSaveFileName(this, tr("Save the station profile"), suggested,
+                                        tr("Station profiles (*.vstation)"));
+}
+
+void SetupDialog::tell(const QString& problem) {
+    QMessageBox::warning(this, windowTitle(), problem);
+}
+
 void SetupDialog::save() {
     const std::variant<UpgradeImage, QString> checked = checkUpgradeImage(image->text());
     if (const QString* problem = std::get_if<QString>(&checked)) {
-        QMessageBox::warning(this, windowTitle(), *problem);
+        tell(*problem);
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save the station profile"), saved.path.isEmpty() ? QStringLiteral("station.vstation") : saved.path,
-        tr("Station profiles (*.vstation)"));
+    const QString path = askWhereToSave(saved.path.isEmpty() ? QStringLiteral("station.vstation") : saved.path);
     if (path.isEmpty())
         return;
     StationProfile p;
@@ -132,13 +139,13 @@ void SetupDialog::save() {
     p.resultsFile = results->text().trimmed();
     p.logDir = logDir->text().trimmed();
     if (const std::optional<QString> problem = saveStationProfile(p, path)) {
-        QMessageBox::warning(this, windowTitle(), tr("%1 cannot be written: %2").arg(path, *problem));
+        tell(tr("%1 cannot be written: %2").arg(path, *problem));
         return;
     }
     // Read back as the station will read it: whatever it refuses is said now, at the engineer's desk.
     const std::variant<StationProfile, QString> read = readStationProfile(path);
     if (const QString* problem = std::get_if<QString>(&read)) {
-        QMessageBox::warning(this, windowTitle(), *problem);
+        tell(*problem);
         return;
     }
     saved = std::get<StationProfile>(read);

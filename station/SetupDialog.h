@@ -21,6 +21,11 @@ public:
     // The profile as saved, once the dialog was accepted.
     const StationProfile& savedProfile() const { return saved; }
 
+protected:
+    // Where Save writes, asked of the engineer (empty: not saved), and why it did not save: a test answers both.
+    virtual QString askWhereToSave(const QString& suggested);
+    virtual void tell(const QString& problem);
+
 private:
     void save();
     QLineEdit* pathField(const QString& name, bool folder, const QString& filter);
