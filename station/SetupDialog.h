@@ -11,8 +11,9 @@ class QPlainTextEdit;
 class QSpinBox;
 
 // Where the line's engineer makes a station profile: the image, the ports, how the next unit comes, what the unit
-// says when it took the image, how it says who it is, the time-outs, the results file, the station's name. Save
-// writes the file, with the image's SHA-256 as it is now, and reads it back as the station will.
+// says when it took the image, how it says who it is, the time-outs, the results file, the station's name; what it
+// has no field for stays as the profile gave it. Save writes the file, with the image's SHA-256 as it is now, only
+// once it reads back as the station will read it.
 class SetupDialog : public QDialog {
     Q_OBJECT
 public:
