@@ -39,6 +39,78 @@ struct Problem {
     QString reason;
 };
 
+// Where a comment starts in a line, or -1: a # at the start or after white space. A # inside a word stays, as in
+// "Line#3".
+qsizetype commentStart(const QString& line) {
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (line.at(i) == u'#' && (i == 0 || line.at(i - 1).isSpace()))
+            return i;
+    return -1;
+}
+
+// Why a value written as "key = value" would not read back as itself.
+std::optional<QString> unwritable(const QString& key, const QString& value) {
+    if (value.contains(u'\n') || value.contains(u'\r'))
+        return QStringLiteral("%1 '%2' cannot be saved: a value in a profile is one line").arg(key, value);
+    if (commentStart(u' ' + value) >= 0)
+        return QStringLiteral("%1 '%2' cannot be saved: in a profile a # after white space starts a comment")
+            .arg(key, value);
+    return std::nullopt;
+}
+
+using Entry = std::pair<QString, QString>; // key, value
+
+// The profile's keys and values as its file gives them, paths relative to where it is saved when below that
+// folder. A key the profile was given stays, even with the value a station takes without it.
+QList<Entry> entriesOf(const StationProfile& p, const QString& savedAt) {
+    const QDir folder = QFileInfo(savedAt).absoluteDir();
+    const auto place = [&folder](const QString& path) {
+        const QString relative = folder.relativeFilePath(path);
+        return relative.startsWith(QStringLiteral("..")) ? path : relative;
+    };
+    QList<Entry> entries;
+    const auto put = [&entries](const QString& key, const QString& value) { entries.append({key, value}); };
+    if (!p.name.isEmpty())
+        put(QStringLiteral("name"), p.name);
+    put(QStringLiteral("image"), place(p.image));
+    put(QStringLiteral("sha256"), QString::fromLatin1(p.sha256));
+    for (const QString& port : p.ports)
+        put(QStringLiteral("port"), port);
+    const LineSettings& s = p.line;
+    const LineSettings defaults;
+    const auto kept = [&p](const QString& key, bool notDefault) { return notDefault || p.given.contains(key); };
+    const QStringList modes{QStringLiteral("replug"), QStringLiteral("output"), QStringLiteral("enter")};
+    put(QStringLiteral("next-device"), modes.at(int(s.nextDevice)));
+    const auto seconds = [](int ms) { return QString::number(ms / 1000.0); };
+    if (!s.readyText.isEmpty())
+        put(QStringLiteral("ready-text"), s.readyText);
+    for (const QString& t : s.passTexts)
+        put(QStringLiteral("pass-text"), t);
+    for (const QString& t : s.failTexts)
+        put(QStringLiteral("fail-text"), t);
+    if (!s.idPattern.isEmpty())
+        put(QStringLiteral("id-pattern"), s.idPattern);
+    put(QStringLiteral("answer-timeout"), seconds(s.answerTimeoutMs));
+    put(QStringLiteral("start-timeout"), seconds(s.startTimeoutMs));
+    put(QStringLiteral("silence-timeout"), seconds(s.silenceTimeoutMs));
+    if (s.waitsForVerdict())
+        put(QStringLiteral("verdict-timeout"), seconds(s.verdictTimeoutMs));
+    put(QStringLiteral("max-resends"), QString::number(s.maxResends));
+    if (kept(QStringLiteral("answer-delay"), s.answerDelayMs != defaults.answerDelayMs))
+        put(QStringLiteral("answer-delay"), QString::number(s.answerDelayMs));
+    if (kept(QStringLiteral("baud"), s.baudRate != defaults.baudRate))
+        put(QStringLiteral("baud"), QString::number(s.baudRate));
+    if (s.noRequest)
+        put(QStringLiteral("no-request"), QStringLiteral("yes"));
+    if (s.count > 0)
+        put(QStringLiteral("count"), QString::number(s.count));
+    if (!p.resultsFile.isEmpty())
+        put(QStringLiteral("results"), place(p.resultsFile));
+    if (!p.logDir.isEmpty())
+        put(QStringLiteral("log-dir"), place(p.logDir));
+    return entries;
+}
+
 } // namespace
 
 std::variant<UpgradeImage, QString> checkProfileImage(const QString& path, const QByteArray& sha256) {
@@ -53,6 +125,10 @@ std::variant<StationProfile, QString> readStationProfile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QStringLiteral("%1: %2").arg(path, file.errorString());
+    return parseStationProfile(QString::fromUtf8(file.readAll()), path);
+}
+
+std::variant<StationProfile, QString> parseStationProfile(const QString& content, const QString& path) {
     StationProfile p;
     p.path = QFileInfo(path).absoluteFilePath();
     p.line.loop = true;
@@ -60,10 +136,10 @@ std::variant<StationProfile, QString> readStationProfile(const QString& path) {
     QMap<QString, int> lineOf;
     try {
         int number = 0;
-        for (const QString& raw : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        for (const QString& raw : content.split(u'\n')) {
             ++number;
-            const QString text = raw.trimmed();
-            if (text.isEmpty() || text.startsWith(u'#'))
+            const QString text = raw.left(commentStart(raw)).trimmed(); // left(-1): the whole line
+            if (text.isEmpty())
                 continue;
             const qsizetype equals = text.indexOf(u'=');
             if (equals < 0)
@@ -123,63 +199,23 @@ std::variant<StationProfile, QString> readStationProfile(const QString& path) {
     return p;
 }
 
-QString stationProfileText(const StationProfile& p, const QString& savedAt) {
-    const QDir folder = QFileInfo(savedAt).absoluteDir();
-    const auto place = [&folder](const QString& path) {
-        const QString relative = folder.relativeFilePath(path);
-        return relative.startsWith(QStringLiteral("..")) ? path : relative;
-    };
+std::variant<StationProfile, QString> saveStationProfile(const StationProfile& profile, const QString& path) {
     QString text =
         QStringLiteral("# Velmora station profile: velmora-station opens it, velmora-cli --profile takes it.\n");
-    const auto put = [&text](const QString& key, const QString& value) {
+    for (const auto& [key, value] : entriesOf(profile, path)) {
+        if (const std::optional<QString> problem = unwritable(key, value))
+            return QStringLiteral("%1: %2").arg(path, *problem);
         text += QStringLiteral("%1 = %2\n").arg(key, value);
-    };
-    if (!p.name.isEmpty())
-        put(QStringLiteral("name"), p.name);
-    put(QStringLiteral("image"), place(p.image));
-    put(QStringLiteral("sha256"), QString::fromLatin1(p.sha256));
-    for (const QString& port : p.ports)
-        put(QStringLiteral("port"), port);
-    const LineSettings& s = p.line;
-    const LineSettings defaults;
-    const QStringList modes{QStringLiteral("replug"), QStringLiteral("output"), QStringLiteral("enter")};
-    put(QStringLiteral("next-device"), modes.at(int(s.nextDevice)));
-    const auto seconds = [](int ms) { return QString::number(ms / 1000.0); };
-    if (!s.readyText.isEmpty())
-        put(QStringLiteral("ready-text"), s.readyText);
-    for (const QString& t : s.passTexts)
-        put(QStringLiteral("pass-text"), t);
-    for (const QString& t : s.failTexts)
-        put(QStringLiteral("fail-text"), t);
-    if (!s.idPattern.isEmpty())
-        put(QStringLiteral("id-pattern"), s.idPattern);
-    put(QStringLiteral("answer-timeout"), seconds(s.answerTimeoutMs));
-    put(QStringLiteral("start-timeout"), seconds(s.startTimeoutMs));
-    put(QStringLiteral("silence-timeout"), seconds(s.silenceTimeoutMs));
-    if (s.waitsForVerdict())
-        put(QStringLiteral("verdict-timeout"), seconds(s.verdictTimeoutMs));
-    put(QStringLiteral("max-resends"), QString::number(s.maxResends));
-    if (s.answerDelayMs != defaults.answerDelayMs)
-        put(QStringLiteral("answer-delay"), QString::number(s.answerDelayMs));
-    if (s.baudRate != defaults.baudRate)
-        put(QStringLiteral("baud"), QString::number(s.baudRate));
-    if (s.noRequest)
-        put(QStringLiteral("no-request"), QStringLiteral("yes"));
-    if (s.count > 0)
-        put(QStringLiteral("count"), QString::number(s.count));
-    if (!p.resultsFile.isEmpty())
-        put(QStringLiteral("results"), place(p.resultsFile));
-    if (!p.logDir.isEmpty())
-        put(QStringLiteral("log-dir"), place(p.logDir));
-    return text;
-}
-
-std::optional<QString> saveStationProfile(const StationProfile& profile, const QString& path) {
+    }
+    // What the station would refuse is said now and never reaches the disk, where it would stop the next Start.
+    std::variant<StationProfile, QString> read = parseStationProfile(text, path);
+    if (std::holds_alternative<QString>(read))
+        return read;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return file.errorString();
-    file.write(stationProfileText(profile, path).toUtf8());
+        return QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+    file.write(text.toUtf8());
     if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+        return QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+    return read;
 }

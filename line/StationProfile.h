@@ -26,12 +26,15 @@ struct StationProfile {
 };
 
 // The profile, or why it cannot be used: "FILE:LINE: reason" (unknown key, bad value, missing image, an image
-// that no longer matches its SHA-256).
+// that no longer matches its SHA-256). A # at a line's start or after white space starts a comment.
 std::variant<StationProfile, QString> readStationProfile(const QString& path);
-// The profile as its file says it, with paths relative to where it is saved when they are below that folder.
-QString stationProfileText(const StationProfile& profile, const QString& savedAt);
-// Writes the file whole or not at all; the reason when it cannot.
-std::optional<QString> saveStationProfile(const StationProfile& profile, const QString& path);
+// The same for a profile's text, as the file `path` would give it: its paths are taken from that file's folder.
+std::variant<StationProfile, QString> parseStationProfile(const QString& text, const QString& path);
+// Writes the profile to `path`, whole, and only once its text reads back as the station will read it; paths are
+// written relative to that folder when they are below it. The profile as read back, or why nothing was written:
+// a value that would read back otherwise (a # after white space), a profile the station refuses, a file that
+// cannot be written.
+std::variant<StationProfile, QString> saveStationProfile(const StationProfile& profile, const QString& path);
 
 // The image the profile names, checked as velmora-cli checks a file, and refused unless its SHA-256 is the one
 // the profile gives: the wrong image never reaches a unit.

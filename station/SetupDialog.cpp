@@ -22,13 +22,26 @@ QStringList linesOf(const QPlainTextEdit* edit) {
     return lines;
 }
 
-QDoubleSpinBox* secondsBox(int ms) {
-    auto* box = new QDoubleSpinBox;
-    box->setRange(0.1, 86400);
-    box->setDecimals(1);
-    box->setSuffix(QStringLiteral(" s"));
-    box->setValue(ms / 1000.0);
-    return box;
+// Seconds to the millisecond, shown without trailing zeros: "0.25 s", "60 s".
+class SecondsBox : public QDoubleSpinBox {
+public:
+    explicit SecondsBox(int ms) {
+        setRange(0.001, 86400);
+        setDecimals(3);
+        setSuffix(QStringLiteral(" s"));
+        setValue(ms / 1000.0);
+    }
+
+protected:
+    QString textFromValue(double seconds) const override {
+        QLocale shown = locale();
+        shown.setNumberOptions(QLocale::OmitGroupSeparator);
+        return shown.toString(seconds, 'f', QLocale::FloatingPointShortest);
+    }
+};
+
+int milliseconds(const QDoubleSpinBox* seconds) {
+    return qRound(seconds->value() * 1000);
 }
 
 } // namespace
@@ -59,13 +72,13 @@ SetupDialog::SetupDialog(const StationProfile& start, QWidget* parent) : QDialog
     idPattern = new QLineEdit(s.idPattern);
     idPattern->setPlaceholderText(QStringLiteral("Serial: (\\S+)"));
     form->addRow(tr("Identity pattern"), idPattern);
-    answerTimeout = secondsBox(s.answerTimeoutMs);
+    answerTimeout = new SecondsBox(s.answerTimeoutMs);
     form->addRow(tr("Answer time-out"), answerTimeout);
-    startTimeout = secondsBox(s.startTimeoutMs);
+    startTimeout = new SecondsBox(s.startTimeoutMs);
     form->addRow(tr("Start time-out"), startTimeout);
-    silenceTimeout = secondsBox(s.silenceTimeoutMs);
+    silenceTimeout = new SecondsBox(s.silenceTimeoutMs);
     form->addRow(tr("Silence time-out"), silenceTimeout);
-    verdictTimeout = secondsBox(s.verdictTimeoutMs);
+    verdictTimeout = new SecondsBox(s.verdictTimeoutMs);
     form->addRow(tr("Verdict time-out"), verdictTimeout);
     maxResends = new QSpinBox;
     maxResends->setRange(1, 1000);
@@ -102,18 +115,26 @@ QLineEdit* SetupDialog::pathField(const QString& path, bool folder, const QStrin
     return edit;
 }
 
+QString SetupDialog::askWhereToSave(const QString& suggested) {
+    return QFileDialog::getSaveFileName(this, tr("Save the station profile"), suggested,
+                                        tr("Station profiles (*.vstation)"));
+}
+
+void SetupDialog::tell(const QString& problem) {
+    QMessageBox::warning(this, windowTitle(), problem);
+}
+
 void SetupDialog::save() {
     const std::variant<UpgradeImage, QString> checked = checkUpgradeImage(image->text());
     if (const QString* problem = std::get_if<QString>(&checked)) {
-        QMessageBox::warning(this, windowTitle(), *problem);
+        tell(*problem);
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save the station profile"), saved.path.isEmpty() ? QStringLiteral("station.vstation") : saved.path,
-        tr("Station profiles (*.vstation)"));
+    const QString path = askWhereToSave(saved.path.isEmpty() ? QStringLiteral("station.vstation") : saved.path);
     if (path.isEmpty())
         return;
-    StationProfile p;
+    // What no field shows (baud, answer delay, no request, count) stays as the profile gave it.
+    StationProfile p = saved;
     p.name = name->text().trimmed();
     p.image = image->text();
     p.sha256 = std::get<UpgradeImage>(checked).sha256;
@@ -124,23 +145,20 @@ void SetupDialog::save() {
     s.passTexts = linesOf(passTexts);
     s.failTexts = linesOf(failTexts);
     s.idPattern = idPattern->text().trimmed();
-    s.answerTimeoutMs = int(answerTimeout->value() * 1000);
-    s.startTimeoutMs = int(startTimeout->value() * 1000);
-    s.silenceTimeoutMs = int(silenceTimeout->value() * 1000);
-    s.verdictTimeoutMs = int(verdictTimeout->value() * 1000);
+    s.answerTimeoutMs = milliseconds(answerTimeout);
+    s.startTimeoutMs = milliseconds(startTimeout);
+    s.silenceTimeoutMs = milliseconds(silenceTimeout);
+    s.verdictTimeoutMs = milliseconds(verdictTimeout);
     s.maxResends = maxResends->value();
     p.resultsFile = results->text().trimmed();
     p.logDir = logDir->text().trimmed();
-    if (const std::optional<QString> problem = saveStationProfile(p, path)) {
-        QMessageBox::warning(this, windowTitle(), tr("%1 cannot be written: %2").arg(path, *problem));
+    // Read back as the station will read it before a byte is written: whatever it refuses is said now, at the
+    // engineer's desk, and the file on the disk stays as it was.
+    const std::variant<StationProfile, QString> written = saveStationProfile(p, path);
+    if (const QString* problem = std::get_if<QString>(&written)) {
+        tell(*problem);
         return;
     }
-    // Read back as the station will read it: whatever it refuses is said now, at the engineer's desk.
-    const std::variant<StationProfile, QString> read = readStationProfile(path);
-    if (const QString* problem = std::get_if<QString>(&read)) {
-        QMessageBox::warning(this, windowTitle(), *problem);
-        return;
-    }
-    saved = std::get<StationProfile>(read);
+    saved = std::get<StationProfile>(written);
     accept();
 }

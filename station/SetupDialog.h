@@ -11,8 +11,9 @@ class QPlainTextEdit;
 class QSpinBox;
 
 // Where the line's engineer makes a station profile: the image, the ports, how the next unit comes, what the unit
-// says when it took the image, how it says who it is, the time-outs, the results file, the station's name. Save
-// writes the file, with the image's SHA-256 as it is now, and reads it back as the station will.
+// says when it took the image, how it says who it is, the time-outs, the results file, the station's name; what it
+// has no field for stays as the profile gave it. Save writes the file, with the image's SHA-256 as it is now, only
+// once it reads back as the station will read it.
 class SetupDialog : public QDialog {
     Q_OBJECT
 public:
@@ -20,6 +21,11 @@ public:
 
     // The profile as saved, once the dialog was accepted.
     const StationProfile& savedProfile() const { return saved; }
+
+protected:
+    // Where Save writes, asked of the engineer (empty: not saved), and why it did not save: a test answers both.
+    virtual QString askWhereToSave(const QString& suggested);
+    virtual void tell(const QString& problem);
 
 private:
     void save();

@@ -218,37 +218,58 @@ private slots:
                  dir.filePath("empty.bin") + ": the file is empty, there is nothing to upgrade with");
     }
 
-    // A station profile as the engineer writes it: every key read, paths from the profile's folder; and each
-    // fault refused with its line and the reason.
+    // A station profile as the engineer writes it: every key read, paths from the profile's folder, a # after
+    // white space starting a comment; and each fault refused with its line and the reason.
     void stationProfiles_data() {
         QTest::addColumn<QStringList>("lines"); // IMAGE stands for the image's name, SHA for its SHA-256
         QTest::addColumn<QString>("problem");   // empty: read; else what follows "FILE:"
+        QTest::addColumn<QString>("name");      // what a profile that reads holds
+        QTest::addColumn<QStringList>("passTexts");
+        QTest::addColumn<QString>("idPattern");
+        const auto read = [](const char* tag, const QStringList& lines, const QString& name,
+                             const QStringList& passTexts, const QString& idPattern) {
+            QTest::newRow(tag) << lines << QString() << name << passTexts << idPattern;
+        };
+        const auto refused = [](const char* tag, const QStringList& lines, const QString& problem) {
+            QTest::newRow(tag) << lines << problem << QString() << QStringList() << QString();
+        };
         const QStringList good{"# line 3",     "name = Line 3", "image = IMAGE",
                                "sha256 = SHA", "port = Com1",   "port = Com2"};
-        QTest::newRow("good") << good << "";
-        QTest::newRow("an unknown key") << good + QStringList{"speed = 9"} << "7: unknown key 'speed'";
-        QTest::newRow("a bad value") << good + QStringList{"answer-timeout = soon"}
-                                     << "7: answer-timeout takes a number of seconds above 0 and up to 86400, not "
-                                        "'soon'";
-        QTest::newRow("no key and value")
-            << good + QStringList{"port Com3"} << "7: 'port Com3' is no 'key = value' line";
-        QTest::newRow("a missing image") << QStringList{"image = gone.bin", "sha256 = SHA", "port = Com1"}
-                                         << "1: FOLDER/gone.bin: no such file";
-        QTest::newRow("an image that changed")
-            << QStringList{"image = IMAGE", "sha256 = " + QString(64, '0'), "port = Com1"}
-            << "1: FOLDER/IMAGE is not the image the profile names: its SHA-256 "
-               "is SHORT..., the profile's 000000000000...";
-        QTest::newRow("no port") << QStringList{"image = IMAGE", "sha256 = SHA"} << " the profile names no port";
-        QTest::newRow("a port twice") << good + QStringList{"port = Com1"} << "7: port 'Com1' is given twice";
-        QTest::newRow("a key twice") << good + QStringList{"name = again"} << "7: name is given twice";
-        QTest::newRow("a pass and a fail text alike") << good + QStringList{"pass-text = done", "fail-text = done"}
-                                                      << " 'done' is both a pass-text and a fail-text";
-        QTest::newRow("no-request is yes or no")
-            << good + QStringList{"no-request = maybe"} << "7: no-request is yes or no, not 'maybe'";
+        read("good", good, "Line 3", {}, {});
+        read("comments after values",
+             {"# line 3", "name = Line 3   # by the door", "image = IMAGE\t# beside the profile", "sha256 = SHA",
+              "port = Com1", "port = Com2   # fixture A", "pass-text = Image verified   # the unit's last line",
+              "id-pattern = Serial: (\\S+) # on the label", "  # an indented comment"},
+             "Line 3", {"Image verified"}, "Serial: (\\S+)");
+        read("a # not after white space is the value's",
+             {"name = Line#3", "image = IMAGE", "sha256 = SHA", "port = Com1", "port = Com2", "pass-text = OK#1",
+              "id-pattern = No#(\\d+)"},
+             "Line#3", {"OK#1"}, "No#(\\d+)");
+        refused("a value that is only a comment", good + QStringList{"pass-text = # none yet"},
+                "7: pass-text takes a text to look for");
+        refused("an unknown key", good + QStringList{"speed = 9"}, "7: unknown key 'speed'");
+        refused("a bad value", good + QStringList{"answer-timeout = soon"},
+                "7: answer-timeout takes a number of seconds above 0 and up to 86400, not 'soon'");
+        refused("no key and value", good + QStringList{"port Com3"}, "7: 'port Com3' is no 'key = value' line");
+        refused("a missing image", {"image = gone.bin", "sha256 = SHA", "port = Com1"},
+                "1: FOLDER/gone.bin: no such file");
+        refused("an image that changed", {"image = IMAGE", "sha256 = " + QString(64, '0'), "port = Com1"},
+                "1: FOLDER/IMAGE is not the image the profile names: its SHA-256 is SHORT..., the profile's "
+                "000000000000...");
+        refused("no port", {"image = IMAGE", "sha256 = SHA"}, " the profile names no port");
+        refused("a port twice", good + QStringList{"port = Com1"}, "7: port 'Com1' is given twice");
+        refused("a key twice", good + QStringList{"name = again"}, "7: name is given twice");
+        refused("a pass and a fail text alike", good + QStringList{"pass-text = done", "fail-text = done"},
+                " 'done' is both a pass-text and a fail-text");
+        refused("no-request is yes or no", good + QStringList{"no-request = maybe"},
+                "7: no-request is yes or no, not 'maybe'");
     }
     void stationProfiles() {
         QFETCH(QStringList, lines);
         QFETCH(QString, problem);
+        QFETCH(QString, name);
+        QFETCH(QStringList, passTexts);
+        QFETCH(QString, idPattern);
         QTemporaryDir dir;
         const QByteArray content = patternBytes(4000);
         writeTestFile(dir.filePath("fw.bin"), content);
@@ -256,26 +277,37 @@ private slots:
         lines.replaceInStrings("IMAGE", "fw.bin").replaceInStrings("SHA", sha);
         const QString path = writeTestFile(dir.filePath("line.vstation"), (lines.join('\n') + '\n').toUtf8());
         const std::variant<StationProfile, QString> read = readStationProfile(path);
+        const QString* why = std::get_if<QString>(&read);
         if (!problem.isEmpty()) {
+            QVERIFY2(why, "the profile was read");
             problem.replace("FOLDER", QDir(dir.path()).absolutePath())
                 .replace("IMAGE", "fw.bin")
                 .replace("SHORT", sha.left(12));
-            QCOMPARE(std::get<QString>(read), path + ":" + problem);
+            QCOMPARE(*why, path + ":" + problem);
             return;
         }
+        if (why)
+            QFAIL(qPrintable(*why));
         const StationProfile& p = std::get<StationProfile>(read);
-        QCOMPARE(p.name, QStringLiteral("Line 3"));
-        QCOMPARE(p.line.station, QStringLiteral("Line 3"));
+        QCOMPARE(p.name, name);
+        QCOMPARE(p.line.station, name);
         QCOMPARE(p.image, QDir(dir.path()).absoluteFilePath("fw.bin"));
         QCOMPARE(p.ports, (QStringList{"Com1", "Com2"}));
+        QCOMPARE(p.line.passTexts, passTexts);
+        QCOMPARE(p.line.idPattern, idPattern);
         QVERIFY(p.line.loop);
         // Saved and read again, the same profile.
         const QString again = dir.filePath("again.vstation");
-        QCOMPARE(saveStationProfile(p, again), std::nullopt);
+        if (const std::variant<StationProfile, QString> saved = saveStationProfile(p, again);
+            const QString* why = std::get_if<QString>(&saved))
+            QFAIL(qPrintable(*why));
         const StationProfile q = std::get<StationProfile>(readStationProfile(again));
+        QCOMPARE(q.name, p.name);
         QCOMPARE(q.image, p.image);
         QCOMPARE(q.sha256, p.sha256);
         QCOMPARE(q.ports, p.ports);
+        QCOMPARE(q.line.passTexts, p.line.passTexts);
+        QCOMPARE(q.line.idPattern, p.line.idPattern);
         QCOMPARE(q.line.answerTimeoutMs, p.line.answerTimeoutMs);
     }
 
