@@ -6,10 +6,10 @@
 #include "cli/EnterKey.h"
 #include "cli/PortList.h"
 #include "cli/ProgressReport.h"
-#include "cli/StopSignals.h"
 #include "cli/Terminal.h"
 #include "line/ResultsFileWriter.h"
 #include "line/StationProfile.h"
+#include "line/StopSignals.h"
 #include "line/UpgradeImage.h"
 
 #include <QCoreApplication>
@@ -112,8 +112,16 @@ int main(int argc, char* argv[]) {
     StopSignals::install();
     QTimer signalWatch;
     QObject::connect(&signalWatch, &QTimer::timeout, &app, [&run] {
-        if (const int code = StopSignals::requested())
-            run.interrupt(code);
+        switch (StopSignals::requested()) {
+        case StopSignals::Request::None:
+            break;
+        case StopSignals::Request::Interrupt:
+            run.interrupt(kExitInterrupted);
+            break;
+        case StopSignals::Request::HangUp:
+            run.interrupt(kExitHungUp);
+            break;
+        }
     });
     signalWatch.start(50);
 

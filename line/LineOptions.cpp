@@ -12,7 +12,9 @@ std::optional<int> seconds(const QString& value) {
     const double s = value.toDouble(&ok);
     if (!ok || !std::isfinite(s) || s <= 0 || s > kLongestTimeoutSeconds)
         return std::nullopt;
-    return int(std::ceil(s * 1000));
+    // To the microsecond first: 2.007 s is 2007.0000000000002 ms in binary, and must not become 2008. What is left
+    // of a millisecond rounds up, so that no time-out comes before its time.
+    return int(std::ceil(std::round(s * 1e6) / 1000.0));
 }
 
 std::optional<int> wholeNumber(const QString& value, int min, int max) {

@@ -8,7 +8,8 @@ ResultsFileWriter::ResultsFileWriter() {
 
 ResultsFileWriter::~ResultsFileWriter() {
     // Queued behind every record handed over, so that each is written before the thread ends.
-    QMetaObject::invokeMethod(&writer, [this] { thread.quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &writer, [this] { thread.quit(); }, Qt::QueuedConnection);
     thread.wait();
 }
 
@@ -22,7 +23,8 @@ void ResultsFileWriter::keep(const QByteArray& record, Done done) {
         [this, record, done = std::move(done)] {
             const QString problem = file.append(record) ? QString() : file.error();
             // Back on the thread that asked; dropped if this writer is gone by then.
-            QMetaObject::invokeMethod(this, [done, problem] { done(problem); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [done, problem] { done(problem); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

@@ -32,5 +32,5 @@ QString recordsCannotBeWritten(const QString& path) {
         return {};
     const QString problem = probe.errorString();
     return problem.isEmpty() || problem == QStringLiteral("Unknown error") ? QStringLiteral("the disk takes no more")
-                                                                            : problem;
+                                                                           : problem;
 }

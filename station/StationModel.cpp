@@ -141,7 +141,8 @@ void StationModel::deviceEnded(PortLine& port, const DeviceResult& result) {
     tile->percent = result.percent;
     result.ok() ? ++tile->passes : ++tile->failures;
     recordList.push_front({QDateTime::currentDateTime(), port.portName(), result.deviceId, result.ok(),
-                           errorCodeName(result.code), result.error, double(result.runMs) / 1000.0});
+                           errorCodeName(result.code), result.error, double(result.runMs) / 1000.0,
+                           result.recordProblem});
     if (recordList.size() > kMostRecords)
         recordList.pop_back();
     portChanged(port);

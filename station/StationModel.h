@@ -49,6 +49,7 @@ public:
         QString errorCode;
         QString error;
         double seconds = 0;
+        QString notStored; // why its record could not be stored; empty when it was
     };
 
     static constexpr int kMostRecords = 500;

@@ -5,6 +5,7 @@
 #include "ui/Artwork.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -15,6 +16,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -29,6 +33,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcStation, "velmora.station", QtInfoMsg)
 
 constexpr int kRepaintMs = 100;
+// How long the end of a session may wait for the run to stop: Windows asks after a few seconds whether to end a
+// program that holds up the shutdown.
+constexpr int kEndOfSessionMs = 15000;
 constexpr int kLagProbeMs = 50;
 constexpr int kTileWidth = 270;
 
@@ -94,6 +101,9 @@ StationWindow::StationWindow(QWidget* parent) : QMainWindow(parent) {
     }
     if (QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableGeometry().size() * 0.85);
+#if QT_CONFIG(sessionmanager)
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { stopBeforeTheSessionEnds(); });
+#endif
     updateActions();
 }
 
@@ -177,16 +187,20 @@ void StationWindow::showTotals() {
 void StationWindow::addRecord() {
     const StationModel::Record& r = model->records().front();
     recordTable->insertRow(0);
-    const QStringList cells{
-        r.time.toString(QStringLiteral("HH:mm:ss")),         r.port,      r.identity,
-        r.ok ? tr("passed") : tr("failed: %1").arg(r.error), r.errorCode, QString::number(r.seconds, 'f', 1)};
+    QString result = r.ok ? tr("passed") : tr("failed: %1").arg(r.error);
+    if (!r.notStored.isEmpty())
+        result = r.ok ? tr("passed; NOT STORED: %1").arg(r.notStored)
+                      : tr("failed: %1; NOT STORED: %2").arg(r.error, r.notStored);
+    const QStringList cells{r.time.toString(QStringLiteral("HH:mm:ss")), r.port, r.identity, result, r.errorCode,
+                            QString::number(r.seconds, 'f', 1)};
     for (int c = 0; c < cells.size(); ++c)
         recordTable->setItem(0, c, new QTableWidgetItem(cells.at(c)));
     if (recordTable->rowCount() > StationModel::kMostRecords)
         recordTable->removeRow(recordTable->rowCount() - 1);
-    qCDebug(lcStation, "result %s %s %s %s", qPrintable(r.port), r.ok ? "ok" : "failed",
+    qCDebug(lcStation, "result %s %s %s %s%s", qPrintable(r.port), r.ok ? "ok" : "failed",
             qPrintable(r.errorCode.isEmpty() ? QStringLiteral("-") : r.errorCode),
-            qPrintable(r.identity.isEmpty() ? QStringLiteral("-") : r.identity));
+            qPrintable(r.identity.isEmpty() ? QStringLiteral("-") : r.identity),
+            r.notStored.isEmpty() ? "" : " NOT STORED");
 }
 
 void StationWindow::start() {
@@ -202,6 +216,7 @@ void StationWindow::start() {
     image = std::get<UpgradeImage>(checked);
     run = std::make_unique<StationRun>(profile, image, *model, memory);
     if (!run->problem().isEmpty()) {
+        qCDebug(lcStation, "refused %s", qPrintable(run->problem()));
         QMessageBox::warning(this, windowTitle(), tr("Not started: %1").arg(run->problem()));
         run.reset();
         return;
@@ -217,6 +232,25 @@ void StationWindow::stop() {
         run->session().interrupt();
 }
 
+void StationWindow::stopAndQuit() {
+    quitWhenStopped = true;
+    if (running())
+        stop();
+    else
+        QCoreApplication::quit(); // from any dialog too: nothing runs that needs stopping
+}
+
+void StationWindow::stopBeforeTheSessionEnds() {
+    if (!running())
+        return;
+    quitWhenStopped = true;
+    QEventLoop waitForTheRun;
+    connect(model.get(), &StationModel::runFinished, &waitForTheRun, &QEventLoop::quit);
+    QTimer::singleShot(kEndOfSessionMs, &waitForTheRun, &QEventLoop::quit);
+    stop();
+    waitForTheRun.exec();
+}
+
 void StationWindow::runFinished() {
     qCDebug(lcStation, "stopped");
     // The session is still in its last call: it goes once that is over.
@@ -228,7 +262,9 @@ void StationWindow::runFinished() {
                 changedTiles.insert(i);
             refreshTiles();
             updateActions();
-            if (closeWhenStopped)
+            if (quitWhenStopped)
+                QCoreApplication::quit();
+            else if (closeWhenStopped)
                 close();
         },
         Qt::QueuedConnection);
@@ -239,6 +275,17 @@ void StationWindow::updateActions() {
     stopAction->setEnabled(running());
     openAction->setEnabled(!running());
     setupAction->setEnabled(!running());
+}
+
+void StationWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Where Start and Stop are, for whoever drives the window from outside as an operator would.
+    const auto at = [this](QAction* action) {
+        const QWidget* button = findChild<QToolBar*>(QStringLiteral("stationBar"))->widgetForAction(action);
+        const QPoint centre = button->mapTo(this, button->rect().center());
+        return QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y());
+    };
+    qCDebug(lcStation, "controls start %s stop %s", qPrintable(at(startAction)), qPrintable(at(stopAction)));
 }
 
 void StationWindow::closeEvent(QCloseEvent* event) {

@@ -32,9 +32,13 @@ public:
 public slots:
     void start();
     void stop();
+    // SIGTERM, SIGHUP or Ctrl-C: stops as Stop does (every transfer cancelled on its line, every record kept),
+    // then ends the program, without asking.
+    void stopAndQuit();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void openProfile();
@@ -45,6 +49,8 @@ private:
     void addRecord();
     void runFinished();
     void updateActions();
+    // A logout or shutdown ends the program as soon as this returns: it stops the run first, as Stop does.
+    void stopBeforeTheSessionEnds();
 
     StationProfile profile;
     bool haveProfile = false;
@@ -62,6 +68,7 @@ private:
     QElapsedTimer sinceProbe;
     qint64 mostLateMs = 0;
     bool closeWhenStopped = false;
+    bool quitWhenStopped = false;
 
     QAction* startAction;
     QAction* stopAction;

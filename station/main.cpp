@@ -1,11 +1,13 @@
 // velmora-station: the production loop in a window, a tile per port, for the operators of a line.
 
+#include "line/StopSignals.h"
 #include "station/StationCommandLine.h"
 #include "station/StationWindow.h"
 #include "ui/StartupMessage.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -35,6 +37,10 @@ int main(int argc, char* argv[]) {
         return parsed.exitCode;
     }
 
+    // At once, so that a stop asked for while the station comes up is not lost; it is acted on once the window is
+    // there.
+    StopSignals::install();
+
     StationWindow window;
     if (!parsed.options->profile.isEmpty()) {
         const std::variant<StationProfile, QString> read = readStationProfile(parsed.options->profile);
@@ -52,5 +58,25 @@ int main(int argc, char* argv[]) {
     window.show();
     if (parsed.options->start)
         window.start();
-    return app.exec();
+
+    // SIGTERM or SIGHUP (a shutdown, a logout, kill) or Ctrl-C in the terminal it was started from: the station
+    // stops as Stop does, every running transfer cancelled on its line and every record kept, and then ends.
+    QTimer signalWatch;
+    QObject::connect(&signalWatch, &QTimer::timeout, &window, [&window, &signalWatch] {
+        if (StopSignals::requested() == StopSignals::Request::None)
+            return;
+        signalWatch.stop();
+        window.stopAndQuit();
+    });
+    signalWatch.start(50);
+    const int status = app.exec();
+    switch (StopSignals::requested()) {
+    case StopSignals::Request::None:
+        return status;
+    case StopSignals::Request::Interrupt:
+        return 130;
+    case StopSignals::Request::HangUp:
+        return 129;
+    }
+    return status;
 }

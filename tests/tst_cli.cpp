@@ -571,7 +571,11 @@ private slots:
         PtyPair line;
         QVERIFY(mapCom(1, line.devicePath()));
         Cli cli(config(), {"--json", "--loop", "--next-device", "output", "--port", "Com1", image(patternBytes(3000))});
+        // Any device may still be booting when it is asked: once it has spoken and fallen quiet it is asked again,
+        // and what follows is its answer.
         QCOMPARE(line.readAtLeast(8), QByteArray("upgrade\r"));
+        line.write("\r\nUpgrade mode ready.\r\n");
+        QCOMPARE(line.readAtLeast(8, 10000), QByteArray("upgrade\r"));
         line.write("\r\nUpgrade mode ready.\r\n");
         QCOMPARE(line.readAtLeast(1, 10000), QByteArray("1"));
         // The test is the receiver: it polls with "C" until block 0 comes, then answers whatever the sender writes.
@@ -607,8 +611,8 @@ private slots:
             100, true);
         QVERIFY(summary(*sim).startsWith("complete"));
         QVERIFY2(cli.waitForShown("press Enter for the next device"), cli.shown.constData());
-        // Until Enter, the device is left alone.
-        QVERIFY(sim->waitForPrinted("device: upgrade mode[\\s\\S]*device: upgrade mode", 0).isEmpty());
+        // Until Enter, the device is left alone: asked twice for its own upgrade (it was up already), not again.
+        QVERIFY(sim->waitForPrinted("(device: upgrade mode[\\s\\S]*){3}", 0).isEmpty());
         cli.terminal.write("\n");
         QCOMPARE(cli.finish(), 0);
         QVERIFY(!sim->waitForPrinted("\ntransfer complete[^\n]*\n[\\s\\S]*\ntransfer complete", 10000).isEmpty());

@@ -100,6 +100,26 @@ private slots:
         QCOMPARE(parsed.message, QStringLiteral("velmora-cli: %1\nTry 'velmora-cli --help' for more.\n").arg(problem));
     }
 
+    // Seconds as milliseconds: exact to the millisecond given (a profile saved and read again keeps its value),
+    // and a fraction of a millisecond rounds up, so that no time-out comes before its time.
+    void secondsAsMilliseconds_data() {
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("2.007") << "2.007" << 2007;
+        QTest::newRow("0.29") << "0.29" << 290;
+        QTest::newRow("1.1") << "1.1" << 1100;
+        QTest::newRow("half a millisecond") << "0.0005" << 1;
+        QTest::newRow("a day") << "86400" << 86400000;
+    }
+    void secondsAsMilliseconds() {
+        QFETCH(QString, seconds);
+        QFETCH(int, ms);
+        const ParsedCliArguments parsed =
+            parseCliArguments({"velmora-cli", "--port", "Com1", "--answer-timeout", seconds, "fw.bin"});
+        QVERIFY(parsed.options);
+        QCOMPARE(parsed.options->line.answerTimeoutMs, ms);
+    }
+
     void optionsAsGiven() {
         const ParsedCliArguments parsed = parseCliArguments({"velmora-cli", "--port",
                                                              "Com1",        "--port",

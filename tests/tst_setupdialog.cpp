@@ -152,20 +152,25 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason"); // what the engineer is told, after "FILE:LINE: " or "FILE: "
         QTest::newRow("an identity pattern without a capture group")
-            << "Identity pattern" << "Serial: \\S+"
+            << "Identity pattern"
+            << "Serial: \\S+"
             << "id-pattern 'Serial: \\S+' needs a capture group around the identity, as in 'Serial: (\\S+)'";
         QTest::newRow("a pass text with ' #'")
-            << "Pass texts" << "Image verified\nImage # verified"
+            << "Pass texts"
+            << "Image verified\nImage # verified"
             << "pass-text 'Image # verified' cannot be saved: in a profile a # after white space starts a comment";
         QTest::newRow("a fail text starting with #")
-            << "Fail texts" << "#ERR"
+            << "Fail texts"
+            << "#ERR"
             << "fail-text '#ERR' cannot be saved: in a profile a # after white space starts a comment";
         QTest::newRow("a name with a tab before #")
-            << "Station name" << "Line 3\t#A"
+            << "Station name"
+            << "Line 3\t#A"
             << "name 'Line 3\t#A' cannot be saved: in a profile a # after white space starts a comment";
-        QTest::newRow("a name of two lines, the second a key") << "Station name" << "Line 3\nport = Com8"
-                                                              << "name 'Line 3\nport = Com8' cannot be saved: a "
-                                                                 "value in a profile is one line";
+        QTest::newRow("a name of two lines, the second a key") << "Station name"
+                                                               << "Line 3\nport = Com8"
+                                                               << "name 'Line 3\nport = Com8' cannot be saved: a "
+                                                                  "value in a profile is one line";
     }
     void refusedEditsLeaveTheFile() {
         QFETCH(QString, label);

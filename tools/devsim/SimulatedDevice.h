@@ -38,7 +38,8 @@ public:
         bool chatterWhenSilent = false; // once silent (a fault), print a dot every 200 ms all the same
         int rebootAfterMs = -1;         // boots again (its banner) this long after a complete transfer; -1 for never
         int bootDelayMs = 0;            // from power-up (start()) and from each reboot to its banner; deaf meanwhile
-        QString refusal; // refuses the transfer at "1" with CAN CAN and this line, instead of receiving; none when empty
+        QString
+            refusal; // refuses the transfer at "1" with CAN CAN and this line, instead of receiving; none when empty
         // The tool's side of the line, to tell whether the tool has read an answer yet; -1 when not at hand.
         int terminalFd = -1;
     };

@@ -108,8 +108,9 @@ int main(int argc, char* argv[]) {
          "Read and drop everything for this many ms after the port appears and after each reboot, then print the "
          "banner, as firmware that takes a while to start (default 0).",
          "ms"},
-        {"refuse", "Refuse the transfer at \"1\": CAN CAN and a line with this text, e.g. \"Update refused: battery "
-                   "low\", and leave upgrade mode.",
+        {"refuse",
+         "Refuse the transfer at \"1\": CAN CAN and a line with this text, e.g. \"Update refused: battery "
+         "low\", and leave upgrade mode.",
          "text"},
         {"once", "Exit after the first transfer: 0 when it completed, 3 when not."},
         {"trace", "Print a line for each step the device takes (upgrade mode, receiving, ...)."},

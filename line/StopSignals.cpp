@@ -1,23 +1,22 @@
-#include "cli/StopSignals.h"
-
-#include "cli/CliOptions.h"
+#include "line/StopSignals.h"
 
 #include <atomic>
 #include <csignal>
 
 namespace {
 
-std::atomic<int> firstRequest{0};
+std::atomic<StopSignals::Request> firstRequest{StopSignals::Request::None};
 
 void onSignal(int signal) {
 #ifdef SIGHUP
-    const int code = signal == SIGHUP ? kExitHungUp : kExitInterrupted;
+    const StopSignals::Request request =
+        signal == SIGHUP ? StopSignals::Request::HangUp : StopSignals::Request::Interrupt;
 #else
-    const int code = kExitInterrupted;
+    const StopSignals::Request request = StopSignals::Request::Interrupt;
     (void)signal;
 #endif
-    int none = 0;
-    firstRequest.compare_exchange_strong(none, code);
+    StopSignals::Request none = StopSignals::Request::None;
+    firstRequest.compare_exchange_strong(none, request);
 }
 
 void handle(int signal) {
@@ -45,6 +44,6 @@ void StopSignals::install() {
 #endif
 }
 
-int StopSignals::requested() {
+StopSignals::Request StopSignals::requested() {
     return firstRequest.load();
 }
