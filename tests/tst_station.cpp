@@ -7,14 +7,21 @@
 #include "support/BlockLayout.h"
 #include "support/DevsimProcess.h"
 #include "support/WaitUntil.h"
+#include "support/XDoTool.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,10 +43,12 @@ QList<QJsonObject> records(const QString& path) {
     return list;
 }
 
-// velmora-station as the desktop starts it, its "velmora.station" messages on its stderr.
+// velmora-station as the desktop starts it, its "velmora.station" messages on its stderr; Start and Stop clicked
+// where it says they are.
 struct Station {
     QProcess process;
     QString messages;
+    QString window;
     Station(const QString& configDir, const QStringList& arguments) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", configDir);
@@ -62,7 +71,49 @@ struct Station {
             },
             timeoutMs);
     }
+    int count(const QString& text) {
+        messages += QString::fromLocal8Bit(process.readAllStandardError());
+        return int(messages.count(text));
+    }
+    // Clicks Start or Stop ("start", "stop") on the station's toolbar.
+    bool click(const QString& control) {
+        const QRegularExpression at("controls start (\\d+),(\\d+) stop (\\d+),(\\d+)");
+        if (!waitFor("velmora.station: controls ", 30000))
+            return false;
+        const QRegularExpressionMatch m = at.match(messages);
+        if (window.isEmpty())
+            window = XDoTool::waitForWindow(QStringLiteral("Velmora Station.*"), 30000);
+        const int k = control == "start" ? 1 : 3;
+        return m.hasMatch() && !window.isEmpty() &&
+               XDoTool::click(window, QPoint(m.captured(k).toInt(), m.captured(k + 1).toInt()));
+    }
+    // Answers the message box the station shows (its title is the window's own) with Return.
+    bool dismissMessage() {
+        QString box;
+        const bool shown = waitUntil(
+            [&] {
+                QString ids;
+                XDoTool::run({"search", "--onlyvisible", "--name", "^Velmora Station"}, &ids);
+                for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
+                    if (id != window)
+                        box = id;
+                return !box.isEmpty();
+            },
+            10000);
+        return shown && XDoTool::focus(box, 10000) && XDoTool::key(QStringLiteral("Return"));
+    }
+    // Ends as the signal asks; its exit status, -1 if it does not end.
+    int finish(int timeoutMs = 60000) {
+        if (!process.waitForFinished(timeoutMs))
+            return -1;
+        messages += QString::fromLocal8Bit(process.readAllStandardError());
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
 };
+
+QByteArray sha256(const QByteArray& data) {
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
 
 } // namespace
 
@@ -118,6 +169,158 @@ private slots:
         for (const char* line : {"result Com1 ok - -", "result Com2 failed device_rejected -", "result Com3 ok - -",
                                  "result Com4 failed port_lost -"})
             QVERIFY2(station.messages.contains(line), qPrintable(station.messages));
+    }
+
+    // Stop while three tiles send: every unit's transfer is cancelled on its line and every unit has its record.
+    // Start again is a pause undone: the stopped units are taken again, the records' counters go on, and once
+    // they have passed, Stop and Start leave them alone; the next unit that comes is upgraded.
+    void stopKeepsEveryRecordAndStartIsAPause() {
+        const QByteArray content = patternBytes(50000); // some 4.5 s on a paced line
+        writeTestFile(work.filePath("pause.bin"), content);
+        std::vector<std::unique_ptr<DevsimProcess>> units;
+        for (int com = 1; com <= 3; ++com)
+            units.push_back(std::make_unique<DevsimProcess>(
+                QStringLiteral(DEVSIM_PATH), QStringList{"--poll-ms", "100", "--trace", "--baud", "115200"}, config(),
+                com));
+        const QString results = work.filePath("pause.jsonl");
+        const QString profile = writeProfile(work.filePath("pause.vstation"),
+                                             {"name = Pause", "image = pause.bin", "sha256 = " + sha256(content),
+                                              "port = Com1", "port = Com2", "port = Com3", "results = pause.jsonl"});
+        Station station(config(), {"--start", profile});
+        QVERIFY2(station.waitFor("velmora.station: started"), qPrintable(station.messages));
+        for (const auto& unit : units)
+            QVERIFY2(!unit->waitForPrinted("device: receiving", 60000).isEmpty(), qPrintable(unit->printed));
+        QVERIFY(station.click("stop"));
+        QVERIFY2(station.waitFor("velmora.station: stopped"), qPrintable(station.messages));
+        QList<QJsonObject> list = records(results);
+        QCOMPARE(list.size(), 3);
+        for (const QJsonObject& r : list)
+            QCOMPARE(r.value("error_code").toString(), QStringLiteral("interrupted"));
+        for (const auto& unit : units)
+            QVERIFY2(!unit->waitForPrinted("\ntransfer cancelled by the sender", 10000).isEmpty(),
+                     qPrintable(unit->printed));
+
+        // Start: the units that were stopped are taken again, and their counters go on.
+        QVERIFY(station.click("start"));
+        QVERIFY2(waitUntil([&] { return records(results).size() == 6; }, 120000), qPrintable(station.messages));
+        list = records(results);
+        for (const QJsonObject& r : list.mid(3)) {
+            QCOMPARE(r.value("result").toString(), QStringLiteral("ok"));
+            QCOMPARE(r.value("device").toInt(), 2);
+            QCOMPARE(r.value("passes").toInt(), 1);
+            QCOMPARE(r.value("failures").toInt(), 1);
+        }
+        // Stop and Start once more: the units that passed are still on their fixtures, and are left alone.
+        QVERIFY(station.click("stop"));
+        QVERIFY2(waitUntil([&] { return station.count("velmora.station: stopped") == 2; }, 60000),
+                 qPrintable(station.messages));
+        const int startsBefore = station.count("velmora.station: started");
+        QList<qsizetype> heardBefore;
+        for (const auto& unit : units) {
+            unit->waitForPrinted("$^", 0); // what it has printed so far
+            heardBefore << unit->printed.count("device: upgrade mode");
+        }
+        QVERIFY(station.click("start"));
+        QVERIFY(waitUntil([&] { return station.count("velmora.station: started") > startsBefore; }, 30000));
+        for (qsizetype k = 0; k < 3; ++k) {
+            DevsimProcess& unit = *units[std::size_t(k)];
+            QVERIFY2(!waitUntil(
+                         [&] {
+                             unit.waitForPrinted("$^", 0);
+                             return unit.printed.count("device: upgrade mode") > heardBefore[k];
+                         },
+                         3000),
+                     qPrintable(unit.printed));
+        }
+        QCOMPARE(records(results).size(), 6);
+        // The next unit on Com1: its port goes with the last one and comes with it.
+        units[0].reset();
+        units[0] =
+            std::make_unique<DevsimProcess>(QStringLiteral(DEVSIM_PATH), QStringList{"--poll-ms", "100"}, config(), 1);
+        QVERIFY2(waitUntil([&] { return records(results).size() == 7; }, 60000), qPrintable(station.messages));
+        const QJsonObject next = records(results).last();
+        QCOMPARE(next.value("port").toString(), QStringLiteral("Com1"));
+        QCOMPARE(next.value("result").toString(), QStringLiteral("ok"));
+        QCOMPARE(next.value("device").toInt(), 3);
+        QCOMPARE(next.value("passes").toInt(), 2);
+    }
+
+    // SIGTERM or SIGHUP (a shutdown, a logout, kill) stops the station as Stop does: every transfer cancelled on
+    // its line, every unit's record kept; then it ends.
+    void signalsStopTheStationAsStopDoes_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 130;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << 129;
+    }
+    void signalsStopTheStationAsStopDoes() {
+        QFETCH(int, signalNumber);
+        QFETCH(int, exitCode);
+        const QByteArray content = patternBytes(50000);
+        writeTestFile(work.filePath("signal.bin"), content);
+        std::vector<std::unique_ptr<DevsimProcess>> units;
+        for (int com = 6; com <= 7; ++com)
+            units.push_back(std::make_unique<DevsimProcess>(
+                QStringLiteral(DEVSIM_PATH), QStringList{"--poll-ms", "100", "--trace", "--baud", "115200"}, config(),
+                com));
+        const QString results = work.filePath(QStringLiteral("signal-%1.jsonl").arg(signalNumber));
+        const QString profile =
+            writeProfile(work.filePath("signal.vstation"), {"image = signal.bin", "sha256 = " + sha256(content),
+                                                            "port = Com6", "port = Com7", "results = " + results});
+        Station station(config(), {"--start", profile});
+        for (const auto& unit : units)
+            QVERIFY2(!unit->waitForPrinted("device: receiving", 60000).isEmpty(), qPrintable(unit->printed));
+        ::kill(pid_t(station.process.processId()), signalNumber);
+        QCOMPARE(station.finish(), exitCode);
+        const QList<QJsonObject> list = records(results);
+        QCOMPARE(list.size(), 2);
+        for (const QJsonObject& r : list)
+            QCOMPARE(r.value("error_code").toString(), QStringLiteral("interrupted"));
+        for (const auto& unit : units)
+            QVERIFY2(!unit->waitForPrinted("\ntransfer cancelled by the sender", 10000).isEmpty(),
+                     qPrintable(unit->printed));
+    }
+
+    // A disk that fills up while the station runs: the unit's record cannot be stored, so its tile never says
+    // PASSED, the station takes no further unit, and Start is refused until the results can be written again.
+    void aFullDiskStopsTheStationUntilThereIsRoom() {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small tmpfs as the full disk needs root (CI runs the tests as root)");
+        QTemporaryDir disk;
+        QVERIFY2(::mount("tmpfs", QFile::encodeName(disk.path()).constData(), "tmpfs", 0, "size=256k") == 0,
+                 "cannot mount a tmpfs");
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(disk.path()).constData(), MNT_DETACH); });
+        const QByteArray content = patternBytes(30000);
+        writeTestFile(work.filePath("full.bin"), content);
+        DevsimProcess unit(QStringLiteral(DEVSIM_PATH), {"--poll-ms", "100", "--trace", "--boot-delay", "1500"},
+                           config(), 8);
+        const QString results = disk.filePath("results.jsonl");
+        const QString profile =
+            writeProfile(work.filePath("full.vstation"),
+                         {"image = full.bin", "sha256 = " + sha256(content), "port = Com8", "results = " + results});
+        Station station(config(), {"--start", profile});
+        QVERIFY2(station.waitFor("velmora.station: started"), qPrintable(station.messages));
+        // The disk fills up while the unit boots.
+        QFile filler(disk.filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        QVERIFY2(!unit.waitForPrinted("\ntransfer complete", 60000).isEmpty(), qPrintable(unit.printed));
+        QVERIFY2(station.waitFor("velmora.station: result Com8 ok - - NOT STORED"), qPrintable(station.messages));
+        QVERIFY2(station.waitFor("velmora.station: stopped"), qPrintable(station.messages));
+        QCOMPARE(records(results).size(), 0);
+        // Start is refused while nothing can be stored.
+        QVERIFY(station.click("start"));
+        QVERIFY2(station.waitFor("velmora.station: refused cannot write the results file " + results),
+                 qPrintable(station.messages));
+        QVERIFY(station.dismissMessage());
+        // With room again, it starts.
+        QVERIFY(QFile::remove(filler.fileName()));
+        QVERIFY(station.click("start"));
+        QVERIFY2(waitUntil([&] { return station.count("velmora.station: started") == 2; }, 30000),
+                 qPrintable(station.messages));
     }
 
     // An image changed since the profile was made never reaches a unit: the profile is refused, with its line.
