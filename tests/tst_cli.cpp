@@ -526,6 +526,63 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("time per device (least / median / most)")), qPrintable(shown));
     }
 
+    // However the run ends while four ports are busy, each unit gets its record: none is closed while its device
+    // is decided but not yet recorded.
+    void everyPortKeepsItsRecord_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("signalNumber"); // sent once all four send; 0 for none
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("errorCode"); // of every record; empty for ok
+        QTest::newRow("SIGTERM while four send") << QStringList{"--loop"} << int(SIGTERM) << 130 << "interrupted";
+        QTest::newRow("--count 4 on four ports") << QStringList{"--loop", "--count", "4"} << 0 << 0 << "";
+    }
+    void everyPortKeepsItsRecord() {
+        QFETCH(QStringList, options);
+        QFETCH(int, signalNumber);
+        QFETCH(int, exitCode);
+        QFETCH(QString, errorCode);
+        const QByteArray content = patternBytes(50000);
+        const QString resultsFile = work->filePath("r.jsonl");
+        std::vector<std::unique_ptr<DevsimProcess>> sims;
+        QStringList arguments{"--json", "--results", resultsFile};
+        for (int com = 1; com <= 4; ++com) {
+            sims.push_back(device(config(), com, {"--baud", "115200"}));
+            arguments << "--port" << QStringLiteral("Com%1").arg(com);
+        }
+        Cli cli(config(), options + arguments + QStringList{image(content)});
+        if (signalNumber) {
+            for (const auto& sim : sims)
+                QVERIFY2(!sim->waitForPrinted("device: receiving", 60000).isEmpty(), qPrintable(sim->printed));
+            cli.signal(signalNumber);
+        }
+        QCOMPARE(cli.finish(), exitCode);
+        const QList<QJsonObject> records = jsonLines(readFile(resultsFile));
+        QCOMPARE(records.size(), 4);
+        QCOMPARE(jsonLines(cli.out.toUtf8()).size(), 4);
+        QStringList ports;
+        for (const QJsonObject& r : records) {
+            QCOMPARE(r.value("error_code").toString(), errorCode);
+            ports << r.value("port").toString();
+        }
+        ports.sort();
+        QCOMPARE(ports, (QStringList{"Com1", "Com2", "Com3", "Com4"}));
+        for (const auto& sim : sims)
+            QVERIFY2(summary(*sim).startsWith(errorCode.isEmpty() ? "complete" : "cancelled by the sender"),
+                     qPrintable(sim->printed));
+    }
+
+    // A device that refuses the transfer at "1" (CAN CAN and its reason) ends at once, with its reason, long
+    // before the start time-out.
+    void aDeviceThatRefusesEndsAtOnceWithItsReason() {
+        const auto sim = device(config(), 1, {"--refuse", "Update refused: battery low"});
+        Cli cli(config(), {"--json", "--start-timeout", "600", "--port", "Com1", image(patternBytes(3000))});
+        QCOMPARE(cli.finish(), 1);
+        const QJsonObject r = cli.results().value("Com1");
+        QCOMPARE(r.value("error_code").toString(), QStringLiteral("device_cancelled"));
+        QCOMPARE(r.value("error").toString(), QStringLiteral("Cancelled by the device: Update refused: battery low"));
+        QVERIFY2(!sim->waitForPrinted("device: refused the transfer", 1000).isEmpty(), qPrintable(sim->printed));
+    }
+
     // A production loop on a replug line: one device at a time on the same port, each unplugged once it has
     // said that it took the image. The later ones start listening 0.6 s after their port appears, as a unit's
     // firmware does after its USB adapter: the request that goes out as the port opens is not heard, and each is
