@@ -122,7 +122,9 @@ void StationWindow::useProfile(const StationProfile& newProfile) {
     connect(model.get(), &StationModel::recordAdded, this, &StationWindow::addRecord);
     connect(model.get(), &StationModel::runFinished, this, &StationWindow::runFinished);
     connect(model.get(), &StationModel::noticed, this, [this](const QString& port, const QString& text) {
-        statusBar()->showMessage(port.isEmpty() ? text : port + QStringLiteral(": ") + text);
+        const QString message = port.isEmpty() ? text : port + QStringLiteral(": ") + text;
+        statusBar()->showMessage(message);
+        qCDebug(lcStation, "notice %s", qPrintable(message));
     });
     recordTable->setRowCount(0);
     layOutTiles();

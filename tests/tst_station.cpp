@@ -10,6 +10,7 @@
 #include "support/XDoTool.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -321,6 +322,24 @@ private slots:
         QVERIFY(station.click("start"));
         QVERIFY2(waitUntil([&] { return station.count("velmora.station: started") == 2; }, 30000),
                  qPrintable(station.messages));
+    }
+
+    // A port whose log cannot be written runs without it, and the station says so.
+    void aPortWithoutItsLogIsSaidSo() {
+        const QByteArray content = patternBytes(3000);
+        writeTestFile(work.filePath("log.bin"), content);
+        DevsimProcess unit(QStringLiteral(DEVSIM_PATH), {"--poll-ms", "100"}, config(), 5);
+        const QString logs = work.filePath("logs");
+        QVERIFY(QDir().mkpath(logs + "/Com5.log")); // a folder where the log file should be
+        const QString results = work.filePath("log.jsonl");
+        const QString profile =
+            writeProfile(work.filePath("log.vstation"), {"image = log.bin", "sha256 = " + sha256(content),
+                                                         "port = Com5", "log-dir = logs", "results = log.jsonl"});
+        Station station(config(), {"--start", profile});
+        QVERIFY2(station.waitFor("velmora.station: notice Com5: cannot write the log " + logs + "/Com5.log: "),
+                 qPrintable(station.messages));
+        QVERIFY2(waitUntil([&] { return records(results).size() == 1; }, 60000), qPrintable(station.messages));
+        QCOMPARE(records(results).first().value("result").toString(), QStringLiteral("ok"));
     }
 
     // An image changed since the profile was made never reaches a unit: the profile is refused, with its line.
