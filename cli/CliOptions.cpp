@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include "line/LineOptions.h"
+#include "line/LineServer.h"
 #include "line/StationProfile.h"
 #include "serial/PortName.h"
 
@@ -73,6 +74,19 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         {"json", "Print one JSON object per line for each device as it ends, instead of the progress lines."},
         {"results", "Append each device's result to FILE as a JSON line as soon as it ends, whatever is printed.",
          "FILE"},
+        {"records",
+         "Keep every result in a database that lasts: an SQLite FILE (made on first use), or the line's PostgreSQL "
+         "server as libpq names it (postgresql://host/db?sslmode=verify-full, service=NAME), which all stations of "
+         "a line share. A unit that passed with this image on any station is left alone. The password goes into "
+         "libpq's password file (PGPASSFILE, ~/.pgpass), never here.",
+         "FILE|URL"},
+        {"records-journal",
+         "With --records naming a server: this computer's own database, where every record is committed first and "
+         "waits until the server has it (default: records.db in velmora-cli's folder of the user's data).",
+         "FILE"},
+        {"reupgrade",
+         "Upgrade a unit that passed with this image before all the same (a repaired unit); without it, such a unit "
+         "is left alone."},
         {"log-dir", "Write what each device prints to a file per port in DIR, with a time stamp per line.", "DIR"},
         {{"v", "verbose"}, "Copy what the devices print to stderr, each line after its port's name."},
         {"loop", "Production loop: after each result start again on the same port with the next device (see "
@@ -120,8 +134,9 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
     }
     try {
         // Given twice, all but the last would be dropped without a word.
-        for (const QString& once : {QStringLiteral("results"), QStringLiteral("log-dir"), QStringLiteral("baud"),
-                                    QStringLiteral("ready-text"), QStringLiteral("id-pattern"),
+        for (const QString& once : {QStringLiteral("results"), QStringLiteral("records"),
+                                    QStringLiteral("records-journal"), QStringLiteral("log-dir"),
+                                    QStringLiteral("baud"), QStringLiteral("ready-text"), QStringLiteral("id-pattern"),
                                     QStringLiteral("next-device"), QStringLiteral("count"), QStringLiteral("profile")})
             if (parser.values(once).size() > 1)
                 throw Problem{QStringLiteral("--%1 is given twice").arg(once)};
@@ -136,6 +151,9 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
             options.file = profile.image;
             options.imageSha256 = profile.sha256;
             options.resultsFile = profile.resultsFile;
+            // A line's records the same way whichever face runs it: in the profile's database, by default beside it.
+            options.records = profile.records.isEmpty() ? defaultRecordsDatabase(profile.path) : profile.records;
+            options.recordsJournal = profile.recordsJournal;
             options.logDir = profile.logDir;
             line = profile.line;
             given = profile.given;
@@ -183,6 +201,18 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
             if (options.resultsFile.isEmpty())
                 throw Problem{QStringLiteral("--results takes a file to append to")};
         }
+        if (parser.isSet(QStringLiteral("records"))) {
+            options.records = parser.value(QStringLiteral("records"));
+            if (options.records.isEmpty())
+                throw Problem{QStringLiteral("--records takes a database file or the line's server")};
+            if (const std::optional<QString> problem = LineServer::problemWith(options.records))
+                throw Problem{*problem};
+        }
+        if (parser.isSet(QStringLiteral("records-journal")))
+            options.recordsJournal = parser.value(QStringLiteral("records-journal"));
+        if (!options.recordsJournal.isEmpty() && !LineServer::namesServer(options.records))
+            throw Problem{QStringLiteral("--records-journal keeps the records that wait for the line's server: give "
+                                         "--records a server")};
         if (parser.isSet(QStringLiteral("log-dir")))
             options.logDir = parser.value(QStringLiteral("log-dir"));
         options.verbose = parser.isSet(QStringLiteral("verbose"));

@@ -14,6 +14,8 @@ struct CliOptions {
     LineSettings line;
     bool json = false;
     QString resultsFile;
+    QString records;        // the records' database: a file, or the line's server; empty for none
+    QString recordsJournal; // with a server: this computer's own database; empty for the user's data folder
     QString logDir;
     bool verbose = false;
     bool listPorts = false;

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-CliRun::CliRun(const CliOptions& options, const UpgradeImage& image, ProgressReport& report, RecordKeeper* records)
+CliRun::CliRun(const CliOptions& options, const UpgradeImage& image, ProgressReport& report, RecordStore* records)
     : session(options.line, image, report, records) {
     const QStringList logNames = DeviceLogFile::namesFor(options.ports);
     for (qsizetype i = 0; i < options.ports.size(); ++i) {

@@ -12,7 +12,7 @@
 // report that prints them.
 class CliRun {
 public:
-    CliRun(const CliOptions& options, const UpgradeImage& image, ProgressReport& report, RecordKeeper* records);
+    CliRun(const CliOptions& options, const UpgradeImage& image, ProgressReport& report, RecordStore* records);
 
     void start() { session.start(); }
     // Ctrl-C, SIGTERM or SIGHUP: every running transfer is cancelled on its line; exitCode says which.

@@ -106,7 +106,7 @@ void ProgressReport::deviceEnded(PortLine& port, const DeviceResult& result) {
     if (result.ok() && !result.verdict.isEmpty())
         howItWent += QStringLiteral("; the device reported: ") + result.verdict;
     if (style == Style::Json)
-        print(stdout, QString::fromUtf8(resultRecord(run->portName(), image, result, station)));
+        print(stdout, QString::fromUtf8(ResultRecord::of(run->portName(), image, result, station).jsonLine()));
     else
         print(stdout, resultLine(run->portName(), result, howItWent));
 }

@@ -7,13 +7,14 @@
 #include "cli/PortList.h"
 #include "cli/ProgressReport.h"
 #include "cli/Terminal.h"
-#include "line/ResultsFileWriter.h"
+#include "line/LineRecords.h"
 #include "line/StationProfile.h"
 #include "line/StopSignals.h"
 #include "line/UpgradeImage.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <csignal>
@@ -92,18 +93,32 @@ int main(int argc, char* argv[]) {
         return fail(QStringLiteral("cannot create the log folder %1").arg(options.logDir));
     if (options.line.nextDevice == NextDevice::Enter && !isTerminal(stdin))
         return fail(QStringLiteral("--next-device enter waits for Enter on a terminal, and standard input is none"));
-    ResultsFileWriter results;
-    if (!options.resultsFile.isEmpty() && !results.open(options.resultsFile))
-        return fail(QStringLiteral("cannot write the results file %1: %2").arg(options.resultsFile, results.error()));
+    // The records' database and the results file can be written, or nothing is attempted.
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const LineRecords::Places places =
+        LineRecords::placesFor(options.resultsFile, options.records, options.recordsJournal,
+                               QDir(dataFolder).filePath(QStringLiteral("records.db")));
+    if (!places.server.isEmpty() && options.recordsJournal.isEmpty() && !QDir().mkpath(dataFolder))
+        return fail(QStringLiteral("cannot create the folder %1 for the records that wait for the line's database")
+                        .arg(dataFolder));
+    LineRecords records;
+    if (const std::optional<QString> problem = records.open(places))
+        return fail(*problem);
+    const bool keepsRecords = !places.resultsFile.isEmpty() || !places.database.isEmpty();
 
-        // A closed pipe on stdout or a hung-up terminal must not end the program in the middle of a device: what
-        // cannot be printed is dropped, and the devices, the results file and the logs carry on.
+    // A closed pipe on stdout or a hung-up terminal must not end the program in the middle of a device: what
+    // cannot be printed is dropped, and the devices, the results file and the logs carry on.
 #ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     ProgressReport report(reportStyle(options), image, options.line, options.verbose,
                           [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection); });
-    CliRun run(options, image, report, options.resultsFile.isEmpty() ? nullptr : &results);
+    CliRun run(options, image, report, keepsRecords ? &records : nullptr);
+    // Records that wait for the line's server are said when that changes; they never hold up a device.
+    QObject::connect(&records, &LineRecords::waitingChanged, &app, [&report](int count, const QString& why) {
+        report.notice(nullptr, count > 0 ? LineRecords::waitingText(count, why)
+                                         : QStringLiteral("every record is on the line's database"));
+    });
     if (options.line.loop && options.line.nextDevice == NextDevice::Enter)
         QObject::connect(EnterKey::start(), &EnterKey::pressed, &app, [&run] { run.enterPressed(); });
 
@@ -128,6 +143,10 @@ int main(int argc, char* argv[]) {
     run.start();
     app.exec();
     const int exitCode = run.exitCode();
+    if (records.waiting() > 0)
+        ConsoleWriter::instance().write(
+            stderr, QStringLiteral("velmora-cli: %1; they go when velmora-cli next runs with this database\n")
+                        .arg(LineRecords::waitingText(records.waiting(), records.whyWaiting())));
     // The results are on the disk already; a terminal that takes nothing more must not keep the program. The
     // writer may hold the stream's lock in a write that never returns: nothing may touch that stream now.
     if (!ConsoleWriter::instance().drain(kLastWordsMs))

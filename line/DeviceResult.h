@@ -1,11 +1,17 @@
 #pragma once
 
 #include "line/ErrorCode.h"
+#include "line/PreviousPass.h"
 
+#include <QDateTime>
 #include <QString>
+#include <optional>
 
-// One device's result, as every face shows it and the results file keeps it.
+// One device's result, as every face shows it and the records keep it.
 struct DeviceResult {
+    QString id; // the record's UUID, made when the device started
+    QDateTime startedAt;
+    QDateTime endedAt;
     ErrorCode code = ErrorCode::None;
     QString error;          // why it failed, for people; empty when ok
     int device = 0;         // the device's number on its port, from 1
@@ -20,6 +26,12 @@ struct DeviceResult {
     int percent = 0;       // how far the transfer got
     QString howFast;       // "262 KB in 23.0 s, 11.3 KB/s", as far as it got
     QString recordProblem; // why its record could not be stored; empty when it was, or is kept nowhere
+    // Left alone: it passed with this image before, here or on another station of the line. Neither a pass nor a
+    // failure.
+    std::optional<PreviousPass> alreadyUpgraded;
+    bool onlyThisStationAsked = false; // the line's records could not be asked, only this station's
+    QString whyOnlyThisStation;
 
-    bool ok() const { return code == ErrorCode::None; }
+    bool ok() const { return code == ErrorCode::None && !alreadyUpgraded; }
+    bool failed() const { return code != ErrorCode::None; }
 };

@@ -49,7 +49,7 @@ const QList<Setting>& settingsWithValues() {
 }
 
 const QStringList& switches() {
-    static const QStringList all{QStringLiteral("no-request")};
+    static const QStringList all{QStringLiteral("no-request"), QStringLiteral("reupgrade")};
     return all;
 }
 
@@ -125,6 +125,10 @@ std::optional<QString> apply(LineSettings& s, const QString& name, const QString
     }
     if (name == QStringLiteral("no-request")) {
         s.noRequest = true;
+        return std::nullopt;
+    }
+    if (name == QStringLiteral("reupgrade")) {
+        s.reupgrade = true;
         return std::nullopt;
     }
     return QStringLiteral("%1 is no setting of the line").arg(option);

@@ -19,7 +19,7 @@ struct Setting {
     bool repeats = false; // may be given several times: every value counts
 };
 const QList<Setting>& settingsWithValues();
-// The settings that are on when named: "no-request".
+// The settings that are on when named: "no-request", "reupgrade".
 const QStringList& switches();
 
 // Sets one setting from its text; the reason when the text is no value for it.

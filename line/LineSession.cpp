@@ -3,7 +3,7 @@
 #include "line/ResultRecord.h"
 
 LineSession::LineSession(const LineSettings& settings, const UpgradeImage& image, LineSessionEvents& events,
-                         RecordKeeper* records)
+                         RecordStore* records)
     : settings(settings), image(image), events(events), records(records) {}
 
 void LineSession::start() {
@@ -47,7 +47,7 @@ void LineSession::record(PortLine& port, DeviceResult result) {
     // The record first: once a person or a script sees the result, it is on the disk. The port need not wait
     // for it.
     ++recordsInFlight;
-    records->keep(resultRecord(port.portName(), image, result, settings.station),
+    records->keep(ResultRecord::of(port.portName(), image, result, settings.station),
                   [this, &port, result](const QString& problem) { recorded(port, result, problem); });
 }
 

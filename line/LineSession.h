@@ -1,7 +1,7 @@
 #pragma once
 
 #include "line/PortLine.h"
-#include "line/RecordKeeper.h"
+#include "line/RecordStore.h"
 
 #include <QSet>
 #include <vector>
@@ -34,7 +34,7 @@ public:
 
     // records: where each result is kept before any face hears of it; none, and faces hear at once.
     LineSession(const LineSettings& settings, const UpgradeImage& image, LineSessionEvents& events,
-                RecordKeeper* records = nullptr);
+                RecordStore* records = nullptr);
 
     // Each port is made with this session as its events, then given here.
     void addPort(PortLine& port) { ports.push_back(&port); }
@@ -75,7 +75,7 @@ private:
     const LineSettings& settings;
     const UpgradeImage& image;
     LineSessionEvents& events;
-    RecordKeeper* records;
+    RecordStore* records;
     IdentityClaims claims;
     std::vector<PortLine*> ports;
     QSet<const PortLine*> stopping;

@@ -27,8 +27,9 @@ struct LineSettings {
     QString idPattern; // its first capture group, in a line the device prints, is the device's identity
     bool loop = false;
     NextDevice nextDevice = NextDevice::Replug;
-    int count = 0;   // devices in all before a loop ends; 0 for no end
-    QString station; // the station's name, in every record; empty for none
+    int count = 0;          // devices in all before a loop ends; 0 for no end
+    QString station;        // the station's name, in every record; empty for none
+    bool reupgrade = false; // a unit that passed with this image before is upgraded all the same (a repaired one)
 
     bool waitsForVerdict() const { return !passTexts.isEmpty() || !failTexts.isEmpty(); }
 };

@@ -1,6 +1,7 @@
 #include "line/StationProfile.h"
 
 #include "line/LineOptions.h"
+#include "line/LineServer.h"
 #include "serial/PortName.h"
 
 #include <QDir>
@@ -13,8 +14,9 @@ namespace {
 
 constexpr qsizetype kMostPorts = 32; // as many tiles as a screen shows legibly
 
-const QStringList kOwnKeys{QStringLiteral("name"), QStringLiteral("image"),   QStringLiteral("sha256"),
-                           QStringLiteral("port"), QStringLiteral("results"), QStringLiteral("log-dir")};
+const QStringList kOwnKeys{QStringLiteral("name"),    QStringLiteral("image"),          QStringLiteral("sha256"),
+                           QStringLiteral("port"),    QStringLiteral("results"),        QStringLiteral("log-dir"),
+                           QStringLiteral("records"), QStringLiteral("records-journal")};
 
 bool repeats(const QString& key) {
     if (key == QStringLiteral("port"))
@@ -108,10 +110,21 @@ QList<Entry> entriesOf(const StationProfile& p, const QString& savedAt) {
         put(QStringLiteral("results"), place(p.resultsFile));
     if (!p.logDir.isEmpty())
         put(QStringLiteral("log-dir"), place(p.logDir));
+    if (!p.records.isEmpty())
+        put(QStringLiteral("records"), LineServer::namesServer(p.records) ? p.records : place(p.records));
+    if (!p.recordsJournal.isEmpty())
+        put(QStringLiteral("records-journal"), place(p.recordsJournal));
+    if (s.reupgrade)
+        put(QStringLiteral("reupgrade"), QStringLiteral("yes"));
     return entries;
 }
 
 } // namespace
+
+QString defaultRecordsDatabase(const QString& profilePath) {
+    const QFileInfo profile(profilePath);
+    return profile.absoluteDir().filePath(profile.completeBaseName() + QStringLiteral(".records.db"));
+}
 
 std::variant<UpgradeImage, QString> checkProfileImage(const QString& path, const QByteArray& sha256) {
     std::variant<UpgradeImage, QString> checked = checkUpgradeImage(path);
@@ -167,9 +180,16 @@ std::variant<StationProfile, QString> parseStationProfile(const QString& content
                 p.ports << value;
                 if (const std::optional<QString> problem = portListProblem(p.ports))
                     throw Problem{number, *problem};
-            } else if (key == QStringLiteral("results") || key == QStringLiteral("log-dir")) {
-                (key == QStringLiteral("results") ? p.resultsFile : p.logDir) =
-                    value.isEmpty() ? QString() : folder.absoluteFilePath(value);
+            } else if (key == QStringLiteral("results") || key == QStringLiteral("log-dir") ||
+                       key == QStringLiteral("records-journal")) {
+                QString& path = key == QStringLiteral("results")   ? p.resultsFile
+                                : key == QStringLiteral("log-dir") ? p.logDir
+                                                                   : p.recordsJournal;
+                path = value.isEmpty() ? QString() : folder.absoluteFilePath(value);
+            } else if (key == QStringLiteral("records")) {
+                if (const std::optional<QString> problem = LineServer::problemWith(value))
+                    throw Problem{number, *problem};
+                p.records = value.isEmpty() || LineServer::namesServer(value) ? value : folder.absoluteFilePath(value);
             } else if (LineOptions::switches().contains(key)) {
                 if (value != QStringLiteral("yes") && value != QStringLiteral("no"))
                     throw Problem{number, QStringLiteral("%1 is yes or no, not '%2'").arg(key, value)};

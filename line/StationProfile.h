@@ -20,9 +20,11 @@ struct StationProfile {
     QByteArray sha256;
     QStringList ports;
     LineSettings line;
-    QString resultsFile; // absolute; empty for none
-    QString logDir;      // absolute; empty for none
-    QSet<QString> given; // the keys the file gives
+    QString resultsFile;    // absolute; empty for none
+    QString logDir;         // absolute; empty for none
+    QString records;        // the records' database: a file (absolute) or the line's server; empty for the default
+    QString recordsJournal; // with a server: this station's own database (absolute); empty for the default
+    QSet<QString> given;    // the keys the file gives
 };
 
 // The profile, or why it cannot be used: "FILE:LINE: reason" (unknown key, bad value, missing image, an image
@@ -35,6 +37,10 @@ std::variant<StationProfile, QString> parseStationProfile(const QString& text, c
 // a value that would read back otherwise (a # after white space), a profile the station refuses, a file that
 // cannot be written.
 std::variant<StationProfile, QString> saveStationProfile(const StationProfile& profile, const QString& path);
+
+// Where a station keeps its records when its profile does not say: a database beside the profile, named after
+// it ("line-3.vstation" keeps them in "line-3.records.db").
+QString defaultRecordsDatabase(const QString& profilePath);
 
 // The image the profile names, checked as velmora-cli checks a file, and refused unless its SHA-256 is the one
 // the profile gives: the wrong image never reaches a unit.

@@ -6,15 +6,21 @@
 
 StationRun::StationRun(const StationProfile& profile, const UpgradeImage& image, LineSessionEvents& events,
                        StationMemory& memory)
-    : settings(profile.line), lineSession(settings, image, events, profile.resultsFile.isEmpty() ? nullptr : &results) {
-    if (!profile.resultsFile.isEmpty()) {
-        // A results file that opens may still take no record (a full disk): that is found now, not at the first
-        // unit's end.
-        const QString problem =
-            results.open(profile.resultsFile) ? recordsCannotBeWritten(profile.resultsFile) : results.error();
-        if (!problem.isEmpty())
-            openProblem = QStringLiteral("cannot write the results file %1: %2").arg(profile.resultsFile, problem);
-    }
+    : settings(profile.line), lineSession(settings, image, events, &lineRecords) {
+    // The station's own database is beside its profile unless the profile names one; with the line's server, it
+    // holds what waits for the server.
+    const QString own = defaultRecordsDatabase(profile.path);
+    const LineRecords::Places places = LineRecords::placesFor(
+        profile.resultsFile, profile.records.isEmpty() ? own : profile.records, profile.recordsJournal, own);
+    if (const std::optional<QString> problem = lineRecords.open(places))
+        openProblem = *problem;
+    // A file that opens may still take no record (a full disk): that is found now, not at the first unit's end.
+    const QList<std::pair<QString, QString>> files{{places.resultsFile, QStringLiteral("the results file")},
+                                                   {places.database, QStringLiteral("the records database")}};
+    for (const auto& [path, what] : files)
+        if (!path.isEmpty() && openProblem.isEmpty())
+            if (const QString problem = recordsCannotBeWritten(path); !problem.isEmpty())
+                openProblem = QStringLiteral("cannot write %1 %2: %3").arg(what, path, problem);
     if (!profile.logDir.isEmpty() && !QDir().mkpath(profile.logDir))
         openProblem = QStringLiteral("cannot create the log folder %1").arg(profile.logDir);
     const QStringList logNames = DeviceLogFile::namesFor(profile.ports);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "line/LineRecords.h"
 #include "line/LineSession.h"
 #include "line/PortRun.h"
-#include "line/ResultsFileWriter.h"
 #include "line/StationProfile.h"
 
 #include <map>
@@ -14,15 +14,18 @@
 using StationMemory = std::map<QString, PortMemory>;
 
 // One run of a station, from Start to the moment every port has stopped and every record is stored: the line's
-// session on the profile's real ports, its results file and its logs. A new Start makes a new run; what the
+// session on the profile's real ports, its records (its own database, the line's server, the results file) and
+// its logs. A new Start makes a new run; what the
 // ports know of their units stays in the station's memory.
 class StationRun {
 public:
     StationRun(const StationProfile& profile, const UpgradeImage& image, LineSessionEvents& events,
                StationMemory& memory);
 
-    // Why the run cannot start (its results cannot be written); empty when it can.
+    // Why the run cannot start (its records cannot be written); empty when it can.
     const QString& problem() const { return openProblem; }
+    // Where the records go, and how many wait for the line's server.
+    LineRecords& records() { return lineRecords; }
     LineSession& session() { return lineSession; }
     PortLine* port(const QString& name);
 
@@ -30,7 +33,7 @@ public:
 
 private:
     LineSettings settings;
-    ResultsFileWriter results;
+    LineRecords lineRecords;
     QString openProblem;
     LineSession lineSession;
     std::vector<std::unique_ptr<PortRun>> runs;

@@ -823,7 +823,7 @@ private slots:
         QCOMPARE(d.transfersComplete, 1);
         QVERIFY2(r.transferMs > 0 && r.transferMs < 2000, qPrintable(QString::number(r.transferMs)));
         QVERIFY2(r.runMs >= r.transferMs + 5000, qPrintable(QString::number(r.runMs)));
-        const QJsonObject record = QJsonDocument::fromJson(resultRecord(kX, rig.image, r)).object();
+        const QJsonObject record = ResultRecord::of(kX, rig.image, r).toJson();
         QCOMPARE(record.value("transfer_seconds").toDouble(), r.transferMs / 1000.0);
         QCOMPARE(record.value("bytes_per_second").toInteger(), qint64(40000 * 1000.0 / r.transferMs));
         QCOMPARE(record.value("error_code").toString(), QString());

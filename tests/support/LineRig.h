@@ -58,9 +58,9 @@ struct RigDevice {
 
 // The line's records as the rig keeps them: each on virtual time, after a moment, as a writer thread answers;
 // refused with a reason, or never answered (a disk that hangs), when the test says so.
-struct RigRecords : RecordKeeper {
+struct RigRecords : RecordStore {
     explicit RigRecords(VirtualTime& time) : time(time) {}
-    void keep(const QByteArray& record, Done done) override {
+    void keep(const ResultRecord& record, Kept done) override {
         ++asked;
         if (hangs)
             return;
@@ -77,7 +77,7 @@ struct RigRecords : RecordKeeper {
     QString refusal;
     bool hangs = false;
     int asked = 0;
-    QList<QByteArray> kept;
+    QList<ResultRecord> kept;
 };
 
 class LineRig : public LineSessionEvents {

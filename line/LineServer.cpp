@@ -1,0 +1,179 @@
+#include "line/LineServer.h"
+
+#include "line/RecordsTable.h"
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QUuid>
+
+namespace {
+
+// A server that does not answer is given up on after a few seconds, and a connection whose peer has gone is
+// noticed within half a minute, so that the line's sender never waits for ever; the records wait meanwhile.
+const QString kConnectOptions = QStringLiteral(
+    "connect_timeout=5;keepalives=1;keepalives_idle=10;keepalives_interval=5;keepalives_count=3;"
+    "options='-c statement_timeout=15000'");
+
+const QString kSchemaTable = QStringLiteral("velmora_schema");
+
+} // namespace
+
+LineServer::LineServer(QString place)
+    : name(std::move(place)), connection(QStringLiteral("line-") + QUuid::createUuid().toString()) {}
+
+LineServer::~LineServer() {
+    disconnect();
+}
+
+bool LineServer::namesServer(const QString& place) {
+    return place.startsWith(QStringLiteral("postgresql://")) || place.startsWith(QStringLiteral("postgres://")) ||
+           place.contains(u'=');
+}
+
+std::optional<QString> LineServer::problemWith(const QString& place) {
+    const QString why = QStringLiteral("the line's database is named with a password: keep the password in libpq's "
+                                       "password file (PGPASSFILE, ~/.pgpass, %APPDATA%\\postgresql\\pgpass.conf) or "
+                                       "a service file, never in a profile or on the command line");
+    if (place.startsWith(QStringLiteral("postgresql://")) || place.startsWith(QStringLiteral("postgres://"))) {
+        const QUrl url(place);
+        if (!url.isValid())
+            return QStringLiteral("'%1' is no connection URI").arg(place);
+        if (!url.password().isEmpty() || QUrlQuery(url).hasQueryItem(QStringLiteral("password")))
+            return why;
+        return std::nullopt;
+    }
+    if (place.contains(QRegularExpression(QStringLiteral("(^|\\s)password\\s*="))))
+        return why;
+    return std::nullopt;
+}
+
+bool LineServer::connected() const {
+    return QSqlDatabase::contains(connection) && QSqlDatabase::database(connection, false).isOpen();
+}
+
+std::optional<QString> LineServer::connect() {
+    if (newerSchema)
+        return QStringLiteral("the line's database is of a newer Velmora");
+    if (connected())
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
+                                                          : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+    if (!db.isValid())
+        return QStringLiteral("the PostgreSQL driver of Qt (QPSQL) is not installed");
+    // libpq takes a whole connection URI, or "service=NAME", as the database's name.
+    db.setDatabaseName(name);
+    db.setConnectOptions(kConnectOptions);
+    if (!db.open())
+        return RecordsTable::problemOf(db.lastError());
+    if (const std::optional<QString> problem = checkSchema()) {
+        db.close();
+        return problem;
+    }
+    return std::nullopt;
+}
+
+void LineServer::disconnect() {
+    if (QSqlDatabase::contains(connection)) {
+        QSqlDatabase::database(connection, false).close();
+        QSqlDatabase::removeDatabase(connection);
+    }
+}
+
+std::optional<QString> LineServer::checkSchema() {
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    QSqlQuery q(db);
+    int version = 0;
+    if (q.exec(QStringLiteral("SELECT max(version) FROM %1").arg(kSchemaTable)) && q.next())
+        version = q.value(0).toInt();
+    if (version > RecordsTable::kSchemaVersion) {
+        newerSchema = true;
+        return QStringLiteral("the line's database is of a newer Velmora (its schema is version %1, this Velmora "
+                              "knows up to %2): use that Velmora or a later one")
+            .arg(version)
+            .arg(RecordsTable::kSchemaVersion);
+    }
+    // Brought up to date in place when this role may (its owner's first connection); a station's role, with
+    // INSERT and SELECT only, finds it made already by the SQL in the README.
+    for (int next = version + 1; next <= RecordsTable::kSchemaVersion; ++next) {
+        QStringList steps = RecordsTable::stepTo(next, true);
+        if (next == 1)
+            steps.prepend(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (version integer NOT NULL)").arg(kSchemaTable));
+        steps << QStringLiteral("INSERT INTO %1 (version) VALUES (%2)").arg(kSchemaTable).arg(next);
+        if (!db.transaction())
+            return RecordsTable::problemOf(db.lastError());
+        for (const QString& step : steps)
+            if (!q.exec(step)) {
+                const QString problem = RecordsTable::problemOf(q.lastError());
+                db.rollback();
+                return QStringLiteral("the line's database has no records table of version %1, and this role "
+                                      "cannot make it (%2): make it with the SQL in Velmora's README")
+                    .arg(next)
+                    .arg(problem);
+            }
+        if (!db.commit())
+            return RecordsTable::problemOf(db.lastError());
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> LineServer::send(const QList<ResultRecord>& records) {
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    if (!db.isOpen())
+        return QStringLiteral("not connected");
+    if (!db.transaction())
+        return RecordsTable::problemOf(db.lastError());
+    QSqlQuery q(db);
+    q.prepare(RecordsTable::insertStatement());
+    for (const ResultRecord& record : records) {
+        RecordsTable::bind(q, record);
+        if (!q.exec()) {
+            const QString problem = RecordsTable::problemOf(q.lastError());
+            db.rollback();
+            return problem;
+        }
+    }
+    if (!db.commit())
+        return RecordsTable::problemOf(db.lastError());
+    return std::nullopt;
+}
+
+std::optional<PreviousPass> LineServer::passedBefore(const QString& deviceId, const QByteArray& sha256,
+                                                     QString* problem) {
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    q.prepare(QStringLiteral("SELECT id::text, coalesce(station, host), to_char(ended_at AT TIME ZONE 'UTC', "
+                             "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"') FROM %1 WHERE device_id = ? AND sha256 = ? AND "
+                             "result = 'ok' ORDER BY ended_at DESC LIMIT 1")
+                  .arg(RecordsTable::kTable));
+    q.addBindValue(deviceId);
+    q.addBindValue(QString::fromLatin1(sha256));
+    if (!q.exec()) {
+        *problem = RecordsTable::problemOf(q.lastError());
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    return PreviousPass{q.value(0).toString(), q.value(1).toString(), recordTimeFrom(q.value(2).toString())};
+}
+
+QList<ResultRecord> LineServer::select(const QString& condition, const QVariantList& values, int most,
+                                       QString* problem) {
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY ended_at DESC LIMIT %4")
+                  .arg(RecordsTable::columns(true), RecordsTable::kTable,
+                       condition.isEmpty() ? QString() : QStringLiteral("WHERE ") + condition)
+                  .arg(most));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    QList<ResultRecord> list;
+    if (!q.exec()) {
+        *problem = RecordsTable::problemOf(q.lastError());
+        return list;
+    }
+    while (q.next())
+        list << RecordsTable::fromRow(q);
+    return list;
+}

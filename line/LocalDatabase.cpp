@@ -1,0 +1,174 @@
+#include "line/LocalDatabase.h"
+
+#include "line/RecordsTable.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+// What only a station's own database holds: the records the line's server has not confirmed yet, in order.
+const QStringList kLocalStepToOne{
+    QStringLiteral("CREATE TABLE velmora_outbox (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE)"),
+};
+
+} // namespace
+
+LocalDatabase::LocalDatabase() : connection(QStringLiteral("local-") + QUuid::createUuid().toString()) {}
+
+LocalDatabase::~LocalDatabase() {
+    if (QSqlDatabase::contains(connection)) {
+        QSqlDatabase::database(connection, false).close();
+        QSqlDatabase::removeDatabase(connection);
+    }
+}
+
+std::optional<QString> LocalDatabase::open(const QString& path) {
+    file = path;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    if (!db.isValid())
+        return QStringLiteral("the SQLite driver of Qt (QSQLITE) is not installed");
+    db.setDatabaseName(path);
+    // Another writer (the line's sender, a second program on the file) holds the lock only for a moment.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db.open())
+        return QStringLiteral("cannot open the records database %1: %2").arg(path, RecordsTable::problemOf(db.lastError()));
+    QSqlQuery q(db);
+    // A commit is on the disk when it returns: a power cut loses no record that was shown.
+    for (const QString& pragma : {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=FULL")})
+        if (!q.exec(pragma))
+            return QStringLiteral("%1: %2").arg(path, RecordsTable::problemOf(q.lastError()));
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return QStringLiteral("%1 is no records database: %2").arg(path, RecordsTable::problemOf(q.lastError()));
+    const int version = q.value(0).toInt();
+    if (version > RecordsTable::kSchemaVersion)
+        return QStringLiteral("the records database %1 is of a newer Velmora (its schema is version %2, this Velmora "
+                              "knows up to %3): use that Velmora or a later one")
+            .arg(path)
+            .arg(version)
+            .arg(RecordsTable::kSchemaVersion);
+    q.finish();
+    // Each version's steps in a transaction of their own, so that a database is at one version or the next.
+    for (int next = version + 1; next <= RecordsTable::kSchemaVersion; ++next) {
+        QStringList steps = RecordsTable::stepTo(next, false);
+        if (next == 1)
+            steps += kLocalStepToOne;
+        steps << QStringLiteral("PRAGMA user_version = %1").arg(next);
+        if (!db.transaction())
+            return QStringLiteral("%1: %2").arg(path, RecordsTable::problemOf(db.lastError()));
+        for (const QString& step : steps)
+            if (!q.exec(step)) {
+                const QString problem = RecordsTable::problemOf(q.lastError());
+                db.rollback();
+                return QStringLiteral("cannot set up the records database %1: %2").arg(path, problem);
+            }
+        if (!db.commit())
+            return QStringLiteral("%1: %2").arg(path, RecordsTable::problemOf(db.lastError()));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> LocalDatabase::keep(const ResultRecord& record, bool forServer) {
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    if (!db.isOpen())
+        return QStringLiteral("the records database is not open");
+    if (!db.transaction())
+        return RecordsTable::problemOf(db.lastError());
+    QSqlQuery q(db);
+    q.prepare(RecordsTable::insertStatement());
+    RecordsTable::bind(q, record);
+    bool done = q.exec();
+    if (done && forServer) {
+        q.prepare(QStringLiteral("INSERT INTO velmora_outbox (id) VALUES (?) ON CONFLICT (id) DO NOTHING"));
+        q.addBindValue(record.id);
+        done = q.exec();
+    }
+    if (!done) {
+        const QString problem = RecordsTable::problemOf(q.lastError());
+        db.rollback();
+        return problem;
+    }
+    if (!db.commit()) {
+        const QString problem = RecordsTable::problemOf(db.lastError());
+        db.rollback();
+        return problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<PreviousPass> LocalDatabase::passedBefore(const QString& deviceId, const QByteArray& sha256,
+                                                        QString* problem) {
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    q.prepare(QStringLiteral("SELECT id, coalesce(station, host), ended_at FROM %1 WHERE device_id = ? AND sha256 = ? "
+                             "AND result = 'ok' ORDER BY ended_at DESC LIMIT 1")
+                  .arg(RecordsTable::kTable));
+    q.addBindValue(deviceId);
+    q.addBindValue(QString::fromLatin1(sha256));
+    if (!q.exec()) {
+        *problem = RecordsTable::problemOf(q.lastError());
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    return PreviousPass{q.value(0).toString(), q.value(1).toString(), recordTimeFrom(q.value(2).toString())};
+}
+
+QList<ResultRecord> LocalDatabase::waitingForServer(int most, QString* problem) {
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    q.prepare(QStringLiteral("SELECT %1 FROM velmora_outbox o JOIN %2 r ON r.id = o.id ORDER BY o.seq LIMIT ?")
+                  .arg(RecordsTable::columns(false, QStringLiteral("r.")), RecordsTable::kTable));
+    q.addBindValue(most);
+    QList<ResultRecord> list;
+    if (!q.exec()) {
+        *problem = RecordsTable::problemOf(q.lastError());
+        return list;
+    }
+    while (q.next())
+        list << RecordsTable::fromRow(q);
+    return list;
+}
+
+std::optional<QString> LocalDatabase::confirmed(const QStringList& ids) {
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    if (!db.transaction())
+        return RecordsTable::problemOf(db.lastError());
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM velmora_outbox WHERE id = ?"));
+    for (const QString& id : ids) {
+        q.addBindValue(id);
+        if (!q.exec()) {
+            const QString problem = RecordsTable::problemOf(q.lastError());
+            db.rollback();
+            return problem;
+        }
+    }
+    if (!db.commit())
+        return RecordsTable::problemOf(db.lastError());
+    return std::nullopt;
+}
+
+int LocalDatabase::waitingCount() {
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    return q.exec(QStringLiteral("SELECT count(*) FROM velmora_outbox")) && q.next() ? q.value(0).toInt() : 0;
+}
+
+QList<ResultRecord> LocalDatabase::select(const QString& condition, const QVariantList& values, int most,
+                                          QString* problem) {
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY ended_at DESC LIMIT %4")
+                  .arg(RecordsTable::columns(false), RecordsTable::kTable,
+                       condition.isEmpty() ? QString() : QStringLiteral("WHERE ") + condition)
+                  .arg(most));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    QList<ResultRecord> list;
+    if (!q.exec()) {
+        *problem = RecordsTable::problemOf(q.lastError());
+        return list;
+    }
+    while (q.next())
+        list << RecordsTable::fromRow(q);
+    return list;
+}
