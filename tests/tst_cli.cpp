@@ -737,6 +737,24 @@ private slots:
         QVERIFY2(cli.out.contains("Com1: ok: "), qPrintable(cli.out));
     }
 
+    // The records down a pipe (--results /dev/stdout, read by a script): each arrives whole beside the live lines,
+    // and the loop goes on to its next unit; a pipe has no disk to be pushed to.
+    void resultsDownAPipe() {
+        const auto sim = device(config(), 1, {"--baud", "115200", "--reboot-after", "2500"});
+        Cli cli(config(), {"--loop", "--count", "2", "--next-device", "output", "--results", "/dev/stdout", "--port",
+                           "Com1", image(patternBytes(3000))});
+        QVERIFY2(cli.finish() == 0, qPrintable(cli.out + cli.err));
+        QList<QJsonObject> records;
+        for (const QByteArray& line : cli.outBytes.split('\n'))
+            if (line.startsWith('{'))
+                records << QJsonDocument::fromJson(line).object();
+        QCOMPARE(records.size(), 2);
+        for (int k = 0; k < 2; ++k) {
+            QCOMPARE(records[k].value("device").toInt(), k + 1);
+            QCOMPARE(records[k].value("result").toString(), QStringLiteral("ok"));
+        }
+    }
+
     // --list-ports: every serial port with the ComN that leads to it, a simulated device's too.
     void listPorts() {
         const auto sim = device(config(), 3, {});
