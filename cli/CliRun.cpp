@@ -8,7 +8,7 @@ CliRun::CliRun(const CliOptions& options, const UpgradeImage& image, ProgressRep
     for (qsizetype i = 0; i < options.ports.size(); ++i) {
         const QString logPath = options.logDir.isEmpty() ? QString() : QDir(options.logDir).filePath(logNames.at(i));
         auto run = std::make_unique<PortRun>(options.ports.at(i), image, options.line, session,
-                                             &session.identityClaims(), nullptr, logPath);
+                                             &session.identityClaims(), nullptr, records, logPath);
         PortLine& line = run->line();
         report.watch(&line);
         if (!line.logProblem().isEmpty())

@@ -95,7 +95,8 @@ QString ProgressReport::resultLine(const QString& port, const DeviceResult& resu
 
 void ProgressReport::deviceEnded(PortLine& port, const DeviceResult& result) {
     PortLine* run = &port;
-    summary.record(run->portName(), result.ok(), result.runMs);
+    if (!result.alreadyUpgraded)
+        summary.record(run->portName(), result.ok(), result.runMs);
     Watched& w = find(run);
     // As the device ended: its port may have gone on since, while the record was stored.
     w.ended = result.ok() ? QStringLiteral("ok") : QStringLiteral("failed");
@@ -105,6 +106,13 @@ void ProgressReport::deviceEnded(PortLine& port, const DeviceResult& result) {
                                     : QStringLiteral("failed at %1 %: %2").arg(result.percent).arg(result.error);
     if (result.ok() && !result.verdict.isEmpty())
         howItWent += QStringLiteral("; the device reported: ") + result.verdict;
+    if (result.alreadyUpgraded) {
+        w.ended = QStringLiteral("already upgraded");
+        w.endedDetails = result.alreadyUpgraded->text();
+        howItWent = QStringLiteral("ALREADY UPGRADED: ") + result.alreadyUpgraded->text();
+    }
+    if (result.onlyThisStationAsked)
+        howItWent += QStringLiteral(" (only this station's records were asked: %1)").arg(result.whyOnlyThisStation);
     if (style == Style::Json)
         print(stdout, QString::fromUtf8(ResultRecord::of(run->portName(), image, result, station).jsonLine()));
     else

@@ -1,6 +1,7 @@
 #include "line/DeviceSequence.h"
 
 #include "line/LineSplitter.h"
+#include "line/TimeoutText.h"
 
 namespace {
 
@@ -19,12 +20,14 @@ QString reasonIn(const QString& line) {
 } // namespace
 
 DeviceSequence::DeviceSequence(const LineSettings& settings, DeviceLine& line, SequenceEvents& events,
-                               LineTimers& timers, IdentityWatch& identities, const LineSplitter& lines)
+                               LineTimers& timers, IdentityWatch& identities, const LineSplitter& lines,
+                               UnitRecords& records)
     : settings(settings), line(line), events(events), timers(timers), identities(identities), lines(lines),
-      verdict(settings.passTexts, settings.failTexts) {}
+      records(records), verdict(settings.passTexts, settings.failTexts) {}
 
 bool DeviceSequence::requestPhase() const {
-    return current == Step::Booting || current == Step::Requesting || current == Step::Answering;
+    return current == Step::Booting || current == Step::Requesting || current == Step::Answering ||
+           current == Step::Checking;
 }
 
 void DeviceSequence::enter(Step next) {
@@ -43,6 +46,9 @@ void DeviceSequence::enter(Step next) {
         break;
     case Step::Answering:
         timers.arm(LineTimer::Quiet, kAnswerQuietMs);
+        break;
+    case Step::Checking:
+        timers.arm(LineTimer::Deadline, kCheckMs);
         break;
     case Step::Starting:
         timers.arm(LineTimer::Deadline, settings.startTimeoutMs);
@@ -74,6 +80,7 @@ void DeviceSequence::start(IdentityWatch::HowItCame how, const QString& knownId)
     id.clear();
     recentText.clear();
     refusal.clear();
+    onlyThisStation.clear();
     verdictLine.reset();
     pendingGiveUp = ErrorCode::None;
     result = {};
@@ -202,8 +209,31 @@ void DeviceSequence::answerComplete() {
         lookForIdentity({lines.unfinished()});
     if (current == Step::Ending)
         return; // left alone for its identity
+    if (!id.isEmpty() && !settings.reupgrade && records.canAsk()) {
+        enter(Step::Checking);
+        records.askPassed(id);
+        return;
+    }
+    startReceiver();
+}
+
+void DeviceSequence::startReceiver() {
     line.startReceiver();
     enter(Step::Starting);
+}
+
+void DeviceSequence::recordsAnswered(const PassAnswer& answer) {
+    if (current != Step::Checking)
+        return; // too late: the unit went on without it
+    onlyThisStation = answer.onlyThisStation ? answer.why : QString();
+    if (answer.pass) {
+        Outcome alone;
+        alone.alreadyUpgraded = answer.pass;
+        line.leaveUpgradeMode();
+        endWith(std::move(alone));
+        return;
+    }
+    startReceiver();
 }
 
 void DeviceSequence::timeout(LineTimer timer) {
@@ -246,6 +276,10 @@ void DeviceSequence::timeout(LineTimer timer) {
 
 void DeviceSequence::timedOut() {
     switch (current) {
+    case Step::Checking:
+        onlyThisStation = QStringLiteral("the records did not answer within %1").arg(timeoutText(kCheckMs));
+        startReceiver();
+        break;
     case Step::Booting:
     case Step::Requesting:
     case Step::Answering:
@@ -335,6 +369,7 @@ void DeviceSequence::interrupt() {
     case Step::Booting:
     case Step::Requesting:
     case Step::Answering:
+    case Step::Checking:
     case Step::Starting:
         leave(ErrorCode::Interrupted, QStringLiteral("interrupted"));
         break;
@@ -358,20 +393,25 @@ void DeviceSequence::leave(ErrorCode code, const QString& error, bool sameDevice
         line.cancelReceiver();
     else if (requestPhase())
         line.leaveUpgradeMode();
-    endWith({code, error, {}, sameDevice});
+    endWith({code, error, {}, sameDevice, {}, {}});
 }
 
 void DeviceSequence::decide(const DeviceVerdict::Decision& decision) {
     endWith({decision.ok ? ErrorCode::None : ErrorCode::DeviceRejected,
-             decision.ok ? QString() : FailureText::rejected(decision.line), decision.line, false});
+             decision.ok ? QString() : FailureText::rejected(decision.line),
+             decision.line,
+             false,
+             {},
+             {}});
 }
 
 void DeviceSequence::end(ErrorCode code, const QString& error) {
-    endWith({code, error, {}, false});
+    endWith({code, error, {}, false, {}, {}});
 }
 
 void DeviceSequence::endWith(Outcome outcome) {
     result = std::move(outcome);
+    result.onlyThisStation = onlyThisStation;
     if (!result.sameDevice && !id.isEmpty())
         identities.remember(id, result.code == ErrorCode::None);
     enter(Step::Ending);

@@ -5,6 +5,7 @@
 #include "line/IdentityWatch.h"
 #include "line/LineSettings.h"
 #include "line/LineTimers.h"
+#include "line/PreviousPass.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,15 @@ public:
     virtual void cancelReceiver() = 0;              // CAN to a receiver that waits for a transfer
     virtual void giveUp(const QString& reason) = 0; // a running transfer cancelled on the line
     virtual void awaitReceiver() = 0;               // no request: the device waits in its receiver already
+};
+
+// What the sequence asks of the line's records: whether a unit passed with this image before, on any station.
+class UnitRecords {
+public:
+    virtual ~UnitRecords() = default;
+    virtual bool canAsk() const = 0;
+    // The answer comes back through DeviceSequence::recordsAnswered(), later.
+    virtual void askPassed(const QString& id) = 0;
 };
 
 // What the sequence tells its owner.
@@ -42,6 +52,11 @@ public:
 // once the device has spoken and fallen quiet, and the answer is what follows a request it heard. A device that
 // hears the request twice answers twice, and the answer is read until the line is quiet.
 //
+// A unit whose identity is known before "1" goes is not upgraded twice anywhere on the line: the line's records
+// are asked first, and one that passed with this image before is left alone (out of upgrade mode), unless the
+// line upgrades such units all the same. The records always answer, from this station's alone when the line's
+// cannot be asked in time; should they not, the unit is upgraded rather than the line held up.
+//
 // A device that refuses the transfer cancels it (CAN CAN) instead of starting its receiver, and says why with
 // its cancel or right after it; it ends as soon as it has said it, with the last line it printed as the reason.
 class DeviceSequence {
@@ -51,6 +66,7 @@ public:
         Booting,    // requested, but the device may not listen yet
         Requesting, // requested of a device that listens: waiting for its answer
         Answering,  // the answer is coming; with a ready text: it came, and the identity may follow it
+        Checking,   // the answer came: the line's records are asked whether this unit passed before
         Starting,   // "1" sent: waiting for the receiver
         Refusing,   // the device cancelled instead of receiving: its reason is coming
         Sending,    // the transfer runs
@@ -64,17 +80,20 @@ public:
     struct Outcome {
         ErrorCode code = ErrorCode::None;
         QString error;
-        QString verdict;         // the line that decided, with pass or fail texts
-        bool sameDevice = false; // left alone: no result, not counted
-        bool ok() const { return code == ErrorCode::None && !sameDevice; }
+        QString verdict;                             // the line that decided, with pass or fail texts
+        bool sameDevice = false;                     // left alone: no result, not counted
+        std::optional<PreviousPass> alreadyUpgraded; // left alone: it passed with this image before
+        QString onlyThisStation; // why only this station's records were asked, or none; empty when the line's were
+        bool ok() const { return code == ErrorCode::None && !sameDevice && !alreadyUpgraded; }
     };
 
     static constexpr int kAnswerQuietMs = 500;   // the device has said what it says to the request
     static constexpr int kRequestAgainMs = 1000; // no answer yet: the request again
     static constexpr int kRefusalMs = 2000;      // the longest a refusing device is heard out
+    static constexpr int kCheckMs = 10000;       // the records have not answered: upgraded rather than held up
 
     DeviceSequence(const LineSettings& settings, DeviceLine& line, SequenceEvents& events, LineTimers& timers,
-                   IdentityWatch& identities, const LineSplitter& lines);
+                   IdentityWatch& identities, const LineSplitter& lines, UnitRecords& records);
 
     Step step() const { return current; }
     const Outcome& outcome() const { return result; }
@@ -93,11 +112,13 @@ public:
     void transferEnded(TransferEnd end, const QString& reason);
     void portLost(bool refusedWrite, const QString& portName);
     void interrupt();
+    void recordsAnswered(const PassAnswer& answer);
 
 private:
     void enter(Step next);
     void request();
     void answerComplete();
+    void startReceiver();
     // True when an identity was found in these lines and taken for a new device.
     bool lookForIdentity(const QStringList& wholeLines);
     bool takeIdentity(const QString& found);
@@ -118,6 +139,7 @@ private:
     LineTimers& timers;
     IdentityWatch& identities;
     const LineSplitter& lines;
+    UnitRecords& records;
     DeviceVerdict verdict;
 
     Step current = Step::Idle;
@@ -127,5 +149,6 @@ private:
     QString refusal;    // the last line a refusing device printed
     std::optional<DeviceVerdict::Decision> verdictLine; // the first line that decides, from the end of the data on
     ErrorCode pendingGiveUp = ErrorCode::None;          // why the tool gives the running transfer up
+    QString onlyThisStation;                            // how the records answered
     Outcome result;
 };

@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr int kBatch = 100;             // records per transaction on the server
-constexpr int kFirstRetryMs = 1000;     // a server that failed is tried again after this,
-constexpr int kLongestRetryMs = 30000;  // ... twice as long each time, up to this
-constexpr int kEndOfSenderMs = 5000;    // how long the end of the program waits for a sender in the middle of a send
+constexpr int kBatch = 100;            // records per transaction on the server
+constexpr int kFirstRetryMs = 1000;    // a server that failed is tried again after this,
+constexpr int kLongestRetryMs = 30000; // ... twice as long each time, up to this
+constexpr int kEndOfSenderMs = 5000;   // how long the end of the program waits for a sender in the middle of a send
 
 } // namespace
 
@@ -132,7 +132,8 @@ LineRecords::Places LineRecords::placesFor(const QString& resultsFile, const QSt
 QString LineRecords::waitingText(int count, const QString& why) {
     if (count <= 0)
         return {};
-    const QString records = count == 1 ? QStringLiteral("1 record waits") : QStringLiteral("%1 records wait").arg(count);
+    const QString records =
+        count == 1 ? QStringLiteral("1 record waits") : QStringLiteral("%1 records wait").arg(count);
     return why.isEmpty() ? QStringLiteral("%1 for the line's database").arg(records)
                          : QStringLiteral("%1 for the line's database: %2").arg(records, why);
 }
@@ -172,8 +173,8 @@ std::optional<QString> LineRecords::open(const Places& wanted) {
         &local,
         [this, &problem] {
             if (!places.resultsFile.isEmpty() && !resultsFile.open(places.resultsFile)) {
-                problem = QStringLiteral("cannot write the results file %1: %2").arg(places.resultsFile,
-                                                                                        resultsFile.error());
+                problem =
+                    QStringLiteral("cannot write the results file %1: %2").arg(places.resultsFile, resultsFile.error());
             } else if (!places.database.isEmpty()) {
                 database = std::make_unique<LocalDatabase>();
                 problem = database->open(places.database);
@@ -190,7 +191,8 @@ std::optional<QString> LineRecords::open(const Places& wanted) {
         sender = new ServerSender(places.server, places.database, this);
         sender->moveToThread(serverThread.get());
         serverThread->start();
-        QMetaObject::invokeMethod(sender, [s = sender] { s->start(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            sender, [s = sender] { s->start(); }, Qt::QueuedConnection);
     }
     return std::nullopt;
 }
@@ -215,7 +217,8 @@ void LineRecords::keep(const ResultRecord& record, Kept kept) {
                 problem = resultsFile.error();
             onMainThread(self, [kept, problem](LineRecords&) { kept(problem); });
             if (problem.isEmpty() && sender)
-                QMetaObject::invokeMethod(sender, [s = sender] { s->kick(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    sender, [s = sender] { s->kick(); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
@@ -246,9 +249,10 @@ void LineRecords::askPassed(const QString& deviceId, const QByteArray& sha256, A
             answer.pass = *asking->here;
         if (withServer && !lineAnswered) {
             answer.onlyThisStation = true;
-            answer.why = asking->line ? asking->problemLine
-                                      : QStringLiteral("the line's database did not answer within %1 s")
-                                            .arg(kAskServerMs / 1000);
+            answer.why =
+                asking->line
+                    ? asking->problemLine
+                    : QStringLiteral("the line's database did not answer within %1 s").arg(kAskServerMs / 1000);
         }
         asking->answered(answer);
     };

@@ -14,9 +14,9 @@ namespace {
 
 // A server that does not answer is given up on after a few seconds, and a connection whose peer has gone is
 // noticed within half a minute, so that the line's sender never waits for ever; the records wait meanwhile.
-const QString kConnectOptions = QStringLiteral(
-    "connect_timeout=5;keepalives=1;keepalives_idle=10;keepalives_interval=5;keepalives_count=3;"
-    "options='-c statement_timeout=15000'");
+const QString kConnectOptions =
+    QStringLiteral("connect_timeout=5;keepalives=1;keepalives_idle=10;keepalives_interval=5;keepalives_count=3;"
+                   "options='-c statement_timeout=15000'");
 
 const QString kSchemaTable = QStringLiteral("velmora_schema");
 
@@ -60,8 +60,9 @@ std::optional<QString> LineServer::connect() {
         return QStringLiteral("the line's database is of a newer Velmora");
     if (connected())
         return std::nullopt;
-    QSqlDatabase db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
-                                                          : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+    QSqlDatabase db = QSqlDatabase::contains(connection)
+                          ? QSqlDatabase::database(connection, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
     if (!db.isValid())
         return QStringLiteral("the PostgreSQL driver of Qt (QPSQL) is not installed");
     // libpq takes a whole connection URI, or "service=NAME", as the database's name.

@@ -28,7 +28,7 @@ void LineSession::startDevice(PortLine& port) {
 }
 
 void LineSession::deviceEnded(PortLine& port, const DeviceResult& result) {
-    if (!result.ok())
+    if (result.failed())
         ++failures;
     record(port, result);
     if (settings.loop && mayStartAnother() && !stopping.contains(&port)) {

@@ -40,6 +40,7 @@ public:
     void addPort(PortLine& port) { ports.push_back(&port); }
     const std::vector<PortLine*>& allPorts() const { return ports; }
     IdentityClaims& identityClaims() { return claims; }
+    RecordStore* recordStore() { return records; }
 
     void start();
     // Ctrl-C, a signal or Stop: every running transfer is cancelled on its line. The first one counts.

@@ -34,7 +34,8 @@ std::optional<QString> LocalDatabase::open(const QString& path) {
     // Another writer (the line's sender, a second program on the file) holds the lock only for a moment.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db.open())
-        return QStringLiteral("cannot open the records database %1: %2").arg(path, RecordsTable::problemOf(db.lastError()));
+        return QStringLiteral("cannot open the records database %1: %2")
+            .arg(path, RecordsTable::problemOf(db.lastError()));
     QSqlQuery q(db);
     // A commit is on the disk when it returns: a power cut loses no record that was shown.
     for (const QString& pragma : {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=FULL")})

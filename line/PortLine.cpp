@@ -2,14 +2,17 @@
 
 #include "serial/PortName.h"
 
+#include <QUuid>
+
 PortLine::PortLine(QString portName, const UpgradeImage& image, const LineSettings& settings, Platform platform,
-                   PortLineEvents& events, IdentityClaims* claims, PortMemory* memory, const QString& logPath,
-                   DeviceLogFile::Clock logClock)
+                   PortLineEvents& events, IdentityClaims* claims, PortMemory* memory, RecordStore* records,
+                   const QString& logPath, DeviceLogFile::Clock wallClock)
     : name(std::move(portName)), image(image), settings(settings), logic(platform.logic), port(platform.port),
-      clock(platform.clock), events(events), memory(memory ? *memory : ownMemory),
+      clock(platform.clock), events(events), memory(memory ? *memory : ownMemory), records(records),
+      wallClock(wallClock ? std::move(wallClock) : [] { return QDateTime::currentDateTimeUtc(); }),
       commands(platform.logic, platform.port), identities(settings.idPattern, name, claims, &this->memory),
-      sequence(settings, commands, *this, platform.timers, identities, lines),
-      watch(settings.nextDevice, *this, platform.timers), log(logPath, std::move(logClock)) {
+      sequence(settings, commands, *this, platform.timers, identities, lines, *this),
+      watch(settings.nextDevice, *this, platform.timers), log(logPath, this->wallClock) {
     platform.face.attach(*this, image.path);
     logic.txTicks().setAnswerDelayMs(settings.answerDelayMs);
     // Every device gets the image as it was checked, and a device that asks for one packet again and again is
@@ -34,6 +37,8 @@ PortLine::Phase PortLine::phase() const {
     case DeviceSequence::Step::Requesting:
     case DeviceSequence::Step::Answering:
         return Phase::Requesting;
+    case DeviceSequence::Step::Checking:
+        return Phase::Checking;
     case DeviceSequence::Step::Starting:
     case DeviceSequence::Step::Refusing:
         return Phase::Starting;
@@ -55,6 +60,8 @@ QString PortLine::stateText() const {
         return QStringLiteral("idle");
     case Phase::Requesting:
         return QStringLiteral("requesting upgrade");
+    case Phase::Checking:
+        return QStringLiteral("asking the line's records");
     case Phase::Starting:
         return QStringLiteral("waiting for the receiver");
     case Phase::Sending:
@@ -116,6 +123,8 @@ bool PortLine::reopen() {
 void PortLine::startDevice() {
     ++memory.devices;
     deviceStartedMs = nowMs();
+    deviceStartedAt = wallClock();
+    deviceRecordId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     activity = Activity::Device;
     logic.progress().reset();
     log.note(QStringLiteral("device %1 started").arg(memory.devices));
@@ -142,8 +151,13 @@ void PortLine::sequenceEnded() {
         return;
     }
     const DeviceResult result = resultOf(outcome);
-    log.note(result.ok() ? QStringLiteral("device %1: ok").arg(memory.devices)
-                         : QStringLiteral("device %1 failed: %2").arg(memory.devices).arg(result.error));
+    if (result.alreadyUpgraded)
+        log.note(QStringLiteral("device %1 already upgraded: %2; left alone")
+                     .arg(memory.devices)
+                     .arg(result.alreadyUpgraded->text()));
+    else
+        log.note(result.ok() ? QStringLiteral("device %1: ok").arg(memory.devices)
+                             : QStringLiteral("device %1 failed: %2").arg(memory.devices).arg(result.error));
     if (!lines.unfinished().isEmpty())
         events.devicePrinted(*this, {lines.takeUnfinished()});
     events.deviceEnded(*this, result);
@@ -151,6 +165,12 @@ void PortLine::sequenceEnded() {
 
 DeviceResult PortLine::resultOf(const DeviceSequence::Outcome& outcome) {
     DeviceResult result;
+    result.id = deviceRecordId;
+    result.startedAt = deviceStartedAt;
+    result.endedAt = wallClock();
+    result.alreadyUpgraded = outcome.alreadyUpgraded;
+    result.onlyThisStationAsked = !outcome.onlyThisStation.isEmpty();
+    result.whyOnlyThisStation = outcome.onlyThisStation;
     result.code = outcome.code;
     result.error = outcome.ok() ? QString() : (outcome.error.isEmpty() ? QStringLiteral("failed") : outcome.error);
     result.device = memory.devices;
@@ -164,8 +184,12 @@ DeviceResult PortLine::resultOf(const DeviceSequence::Outcome& outcome) {
     result.resends = logic.sender().resends;
     result.percent = band.percent();
     result.howFast = band.speedText(nowMs());
-    outcome.ok() ? ++memory.passes : ++memory.failures;
-    memory.last = outcome.ok() ? PortMemory::Last::Passed : PortMemory::Last::Failed;
+    // A unit left alone because it passed before counts as neither; it is done, as one that passed here.
+    if (outcome.ok())
+        ++memory.passes;
+    else if (!outcome.alreadyUpgraded)
+        ++memory.failures;
+    memory.last = outcome.code == ErrorCode::None ? PortMemory::Last::Passed : PortMemory::Last::Failed;
     result.passes = memory.passes;
     result.failures = memory.failures;
     return result;
@@ -311,6 +335,14 @@ void PortLine::portLost() {
     else if (activity == Activity::Waiting)
         watch.portLost();
     events.changed(*this);
+}
+
+void PortLine::askPassed(const QString& id) {
+    // The answer is for this device only: one that comes after it has gone on is dropped by the sequence.
+    records->askPassed(id, image.sha256, [this](const PassAnswer& answer) {
+        sequence.recordsAnswered(answer);
+        events.changed(*this);
+    });
 }
 
 void PortLine::identified(const QString& id) {

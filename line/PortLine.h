@@ -11,6 +11,7 @@
 #include "line/LineSplitter.h"
 #include "line/NextDeviceWatch.h"
 #include "line/PortMemory.h"
+#include "line/RecordStore.h"
 #include "line/UpgradeImage.h"
 
 class PortLine;
@@ -36,11 +37,11 @@ public:
 // loop the wait for the next one. It wires the engine's logic, the two machines, the identity watch and the log
 // on the platform's seams (the real port and timers, or a test's), and keeps the port's counts and its last
 // result for the faces. It decides nothing the machines decide.
-class PortLine : private HeadlessEvents, private SequenceEvents, private WatchedPort {
+class PortLine : private HeadlessEvents, private SequenceEvents, private WatchedPort, private UnitRecords {
 public:
     // What the port does, as faces show it. Ending: its device is decided, its result not yet handed on; a port
     // is idle only when no device on it is undecided or unrecorded.
-    enum class Phase { Idle, Requesting, Starting, Sending, Verifying, Ending, WaitingForDevice, Stopped };
+    enum class Phase { Idle, Requesting, Checking, Starting, Sending, Verifying, Ending, WaitingForDevice, Stopped };
 
     struct Platform {
         UpgradeLogic& logic;
@@ -51,10 +52,11 @@ public:
     };
 
     // memory: what the port knows of its units, kept by whoever runs the line over its pauses; the port's own
-    // when none is given.
+    // when none is given. records: the line's records, asked whether a unit passed before. wallClock: the time of
+    // day for the log and the records (the system's unless a test gives one).
     PortLine(QString name, const UpgradeImage& image, const LineSettings& settings, Platform platform,
              PortLineEvents& events, IdentityClaims* claims = nullptr, PortMemory* memory = nullptr,
-             const QString& logPath = {}, DeviceLogFile::Clock logClock = {});
+             RecordStore* records = nullptr, const QString& logPath = {}, DeviceLogFile::Clock wallClock = {});
 
     const QString& portName() const { return name; }
     Phase phase() const;
@@ -106,6 +108,9 @@ private:
     bool isOpen() const override { return port.isOpen(); }
     bool reopen() override;
     void deviceThere() override;
+    // UnitRecords
+    bool canAsk() const override { return records && records->remembersUnits(); }
+    void askPassed(const QString& id) override;
 
     bool openPort();
     // The text as shown, to the log, the faces and whichever machine is listening.
@@ -121,6 +126,8 @@ private:
     PortLineEvents& events;
     PortMemory ownMemory;
     PortMemory& memory;
+    RecordStore* records;
+    DeviceLogFile::Clock wallClock;
     EngineLine commands;
     IdentityWatch identities;
     LineSplitter lines;
@@ -134,4 +141,6 @@ private:
     bool openedThroughEntry = false; // ComN opened through its mapping entry: without it, the port is gone
     LinePort::Opened lastOpen;
     qint64 deviceStartedMs = 0;
+    QString deviceRecordId; // the record's id of the device that runs, made when it started
+    QDateTime deviceStartedAt;
 };

@@ -1,10 +1,10 @@
 #include "line/PortRun.h"
 
 PortRun::PortRun(const QString& name, const UpgradeImage& image, const LineSettings& settings, PortLineEvents& events,
-                 IdentityClaims* claims, PortMemory* memory, const QString& logPath)
+                 IdentityClaims* claims, PortMemory* memory, RecordStore* records, const QString& logPath)
     : upgrade(face.face()), port(upgrade),
       portLine(name, image, settings, {upgrade.logic(), face, port, timers, upgrade.runClock()}, events, claims, memory,
-               logPath) {
+               records, logPath) {
     timers.connectTo(portLine);
 }
 

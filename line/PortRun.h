@@ -12,7 +12,8 @@
 class PortRun {
 public:
     PortRun(const QString& name, const UpgradeImage& image, const LineSettings& settings, PortLineEvents& events,
-            IdentityClaims* claims = nullptr, PortMemory* memory = nullptr, const QString& logPath = {});
+            IdentityClaims* claims = nullptr, PortMemory* memory = nullptr, RecordStore* records = nullptr,
+            const QString& logPath = {});
     PortRun(const PortRun&) = delete;
     PortRun& operator=(const PortRun&) = delete;
 

@@ -9,14 +9,30 @@ namespace RecordsTable {
 namespace {
 
 const QStringList kColumns{
-    QStringLiteral("id"),           QStringLiteral("started_at"),       QStringLiteral("ended_at"),
-    QStringLiteral("host"),         QStringLiteral("tool_version"),     QStringLiteral("station"),
-    QStringLiteral("port"),         QStringLiteral("result"),           QStringLiteral("error"),
-    QStringLiteral("error_code"),   QStringLiteral("device_id"),        QStringLiteral("verdict"),
-    QStringLiteral("file"),         QStringLiteral("bytes"),            QStringLiteral("sha256"),
-    QStringLiteral("seconds"),      QStringLiteral("transfer_seconds"), QStringLiteral("bytes_per_second"),
-    QStringLiteral("sent_bytes"),   QStringLiteral("resends"),          QStringLiteral("device"),
-    QStringLiteral("passes"),       QStringLiteral("failures"),         QStringLiteral("previous_id"),
+    QStringLiteral("id"),
+    QStringLiteral("started_at"),
+    QStringLiteral("ended_at"),
+    QStringLiteral("host"),
+    QStringLiteral("tool_version"),
+    QStringLiteral("station"),
+    QStringLiteral("port"),
+    QStringLiteral("result"),
+    QStringLiteral("error"),
+    QStringLiteral("error_code"),
+    QStringLiteral("device_id"),
+    QStringLiteral("verdict"),
+    QStringLiteral("file"),
+    QStringLiteral("bytes"),
+    QStringLiteral("sha256"),
+    QStringLiteral("seconds"),
+    QStringLiteral("transfer_seconds"),
+    QStringLiteral("bytes_per_second"),
+    QStringLiteral("sent_bytes"),
+    QStringLiteral("resends"),
+    QStringLiteral("device"),
+    QStringLiteral("passes"),
+    QStringLiteral("failures"),
+    QStringLiteral("previous_id"),
 };
 
 QVariant textOrNull(const QString& text) {

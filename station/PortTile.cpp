@@ -17,6 +17,7 @@ QString headlineStyle(StationModel::Result result) {
     case StationModel::Result::NotStored:
         return QStringLiteral("background:#c62828; color:white;");
     case StationModel::Result::SameUnit:
+    case StationModel::Result::AlreadyUpgraded:
         return QStringLiteral("background:#f9a825; color:black;");
     case StationModel::Result::Waiting:
         return QStringLiteral("background:#cfd8dc; color:black;");
@@ -99,7 +100,11 @@ void PortTile::show(const StationModel::Tile& tile, bool stationRuns) {
     detail->setToolTip(tile.detail);
     warning->setText(tile.warning);
     warning->setVisible(!tile.warning.isEmpty());
-    counts->setText(tr("%1 passed, %2 failed").arg(tile.passes).arg(tile.failures));
+    counts->setText(tile.alreadyUpgraded ? tr("%1 passed, %2 failed, %3 already upgraded")
+                                               .arg(tile.passes)
+                                               .arg(tile.failures)
+                                               .arg(tile.alreadyUpgraded)
+                                         : tr("%1 passed, %2 failed").arg(tile.passes).arg(tile.failures));
     stopButton->setText(tile.stopped ? tr("Start") : tr("Stop"));
     stopButton->setEnabled(!tile.stopped || stationRuns);
     nextButton->setEnabled(tile.takesNext);

@@ -35,6 +35,7 @@ StationModel::Totals StationModel::totals() const {
     for (const Tile& tile : tileList) {
         t.passed += tile.passes;
         t.failed += tile.failures;
+        t.alreadyUpgraded += tile.alreadyUpgraded;
     }
     const int units = t.passed + t.failed;
     if (units > 0)
@@ -64,9 +65,9 @@ void StationModel::portChanged(PortLine& port) {
     if (!tile)
         return;
     const PortLine::Phase phase = port.phase();
-    tile->busy = phase == PortLine::Phase::Requesting || phase == PortLine::Phase::Starting ||
-                 phase == PortLine::Phase::Sending || phase == PortLine::Phase::Verifying ||
-                 phase == PortLine::Phase::Ending;
+    tile->busy = phase == PortLine::Phase::Requesting || phase == PortLine::Phase::Checking ||
+                 phase == PortLine::Phase::Starting || phase == PortLine::Phase::Sending ||
+                 phase == PortLine::Phase::Verifying || phase == PortLine::Phase::Ending;
     tile->stopped = phase == PortLine::Phase::Stopped;
     tile->takesNext = port.waitsForEnter();
     tile->speed.clear();
@@ -129,20 +130,35 @@ void StationModel::deviceEnded(PortLine& port, const DeviceResult& result) {
     tile->result = result.ok() ? Result::Passed : Result::Failed;
     tile->headline = result.ok() ? QStringLiteral("PASSED") : QStringLiteral("FAILED");
     tile->detail = result.ok() ? (result.verdict.isEmpty() ? result.howFast : result.verdict) : result.error;
+    if (result.alreadyUpgraded) {
+        tile->result = Result::AlreadyUpgraded;
+        tile->headline = QStringLiteral("ALREADY UPGRADED");
+        tile->detail = result.alreadyUpgraded->text();
+    }
+    // What the unit was judged on: only this station's records, when the line's could not be asked.
+    if (result.onlyThisStationAsked)
+        tile->detail += QStringLiteral(" (only this station's records were asked: %1)").arg(result.whyOnlyThisStation);
     if (!result.recordProblem.isEmpty()) {
         // Nobody could tell later what this unit got: never shown as passed.
         tile->result = Result::NotStored;
         tile->headline = QStringLiteral("NOT STORED");
         tile->detail =
-            result.ok() ? QStringLiteral("The unit passed, but its record was not stored: %1").arg(result.recordProblem)
-                        : QStringLiteral("The unit failed (%1), and its record was not stored: %2")
-                              .arg(result.error, result.recordProblem);
+            !result.failed()
+                ? QStringLiteral("The unit passed, but its record was not stored: %1").arg(result.recordProblem)
+                : QStringLiteral("The unit failed (%1), and its record was not stored: %2")
+                      .arg(result.error, result.recordProblem);
     }
     tile->percent = result.percent;
-    result.ok() ? ++tile->passes : ++tile->failures;
+    if (result.ok())
+        ++tile->passes;
+    else if (result.alreadyUpgraded)
+        ++tile->alreadyUpgraded;
+    else
+        ++tile->failures;
     recordList.push_front({QDateTime::currentDateTime(), port.portName(), result.deviceId, result.ok(),
-                           errorCodeName(result.code), result.error, double(result.runMs) / 1000.0,
-                           result.recordProblem});
+                           result.alreadyUpgraded.has_value(), errorCodeName(result.code),
+                           result.alreadyUpgraded ? result.alreadyUpgraded->text() : result.error,
+                           double(result.runMs) / 1000.0, result.recordProblem});
     if (recordList.size() > kMostRecords)
         recordList.pop_back();
     portChanged(port);

@@ -15,7 +15,7 @@
 class StationModel : public QObject, public LineSessionEvents {
     Q_OBJECT
 public:
-    enum class Result { None, Waiting, Passed, Failed, SameUnit, NotStored };
+    enum class Result { None, Waiting, Passed, Failed, SameUnit, NotStored, AlreadyUpgraded };
 
     struct Tile {
         QString port;
@@ -24,19 +24,23 @@ public:
         int percent = 0;
         QString speed; // "11.3 KB/s, 12 s left" while sending
         Result result = Result::None;
-        QString headline; // the result in a word or two: "PASSED", "FAILED", "SAME UNIT", "NEXT UNIT", "NOT STORED"
-        QString detail;   // why it failed, or what the unit said
-        QString warning;  // what the port lacks while it runs: its log
+        // The result in a word or two: "PASSED", "FAILED", "SAME UNIT", "NEXT UNIT", "NOT STORED",
+        // "ALREADY UPGRADED".
+        QString headline;
+        QString detail;  // why it failed, or what the unit said
+        QString warning; // what the port lacks while it runs: its log
         int passes = 0;
         int failures = 0;
-        bool busy = false;      // a unit is being upgraded
-        bool takesNext = false; // waits for the operator's Next
+        int alreadyUpgraded = 0; // left alone: passed with this image before
+        bool busy = false;       // a unit is being upgraded
+        bool takesNext = false;  // waits for the operator's Next
         bool stopped = true;
     };
 
     struct Totals {
         int passed = 0;
         int failed = 0;
+        int alreadyUpgraded = 0;
         int yieldPercent = -1;   // -1 before the first result
         double unitsPerHour = 0; // over the time the station has run
     };
@@ -46,8 +50,9 @@ public:
         QString port;
         QString identity;
         bool ok = false;
+        bool alreadyUpgraded = false;
         QString errorCode;
-        QString error;
+        QString error; // why it failed; for a unit already upgraded, where and when it passed
         double seconds = 0;
         QString notStored; // why its record could not be stored; empty when it was
     };

@@ -28,7 +28,7 @@ StationRun::StationRun(const StationProfile& profile, const UpgradeImage& image,
         const QString& name = profile.ports.at(i);
         const QString logPath = profile.logDir.isEmpty() ? QString() : QDir(profile.logDir).filePath(logNames.at(i));
         runs.push_back(std::make_unique<PortRun>(name, image, settings, lineSession, &lineSession.identityClaims(),
-                                                 &memory[name], logPath));
+                                                 &memory[name], &lineRecords, logPath));
         lineSession.addPort(runs.back()->line());
     }
 }

@@ -176,20 +176,26 @@ void StationWindow::showTotals() {
         return;
     const StationModel::Totals t = model->totals();
     const QString yield = t.yieldPercent < 0 ? QStringLiteral("-") : QStringLiteral("%1 %").arg(t.yieldPercent);
-    totals->setText(tr("Passed %1   Failed %2   Yield %3   %4 units/h   %5   SHA-256 %6")
-                        .arg(t.passed)
-                        .arg(t.failed)
-                        .arg(yield)
-                        .arg(t.unitsPerHour, 0, 'f', 1)
-                        .arg(QFileInfo(profile.image).fileName(), QString::fromLatin1(profile.sha256.left(12))));
-    qCDebug(lcStation, "totals passed %d failed %d; event loop late at most %lld ms", t.passed, t.failed,
-            static_cast<long long>(mostLateMs));
+    QString text = tr("Passed %1   Failed %2   Yield %3   Already upgraded %4   %5 units/h   %6   SHA-256 %7")
+                       .arg(t.passed)
+                       .arg(t.failed)
+                       .arg(yield)
+                       .arg(t.alreadyUpgraded)
+                       .arg(t.unitsPerHour, 0, 'f', 1)
+                       .arg(QFileInfo(profile.image).fileName(), QString::fromLatin1(profile.sha256.left(12)));
+    if (!recordsWaiting.isEmpty())
+        text += u'\n' + recordsWaiting;
+    totals->setText(text);
+    qCDebug(lcStation, "totals passed %d failed %d already upgraded %d; event loop late at most %lld ms", t.passed,
+            t.failed, t.alreadyUpgraded, static_cast<long long>(mostLateMs));
 }
 
 void StationWindow::addRecord() {
     const StationModel::Record& r = model->records().front();
     recordTable->insertRow(0);
-    QString result = r.ok ? tr("passed") : tr("failed: %1").arg(r.error);
+    QString result = r.ok                ? tr("passed")
+                     : r.alreadyUpgraded ? tr("already upgraded: %1").arg(r.error)
+                                         : tr("failed: %1").arg(r.error);
     if (!r.notStored.isEmpty())
         result = r.ok ? tr("passed; NOT STORED: %1").arg(r.notStored)
                       : tr("failed: %1; NOT STORED: %2").arg(r.error, r.notStored);
@@ -199,7 +205,10 @@ void StationWindow::addRecord() {
         recordTable->setItem(0, c, new QTableWidgetItem(cells.at(c)));
     if (recordTable->rowCount() > StationModel::kMostRecords)
         recordTable->removeRow(recordTable->rowCount() - 1);
-    qCDebug(lcStation, "result %s %s %s %s%s", qPrintable(r.port), r.ok ? "ok" : "failed",
+    qCDebug(lcStation, "result %s %s %s %s%s", qPrintable(r.port),
+            r.ok                ? "ok"
+            : r.alreadyUpgraded ? "already_upgraded"
+                                : "failed",
             qPrintable(r.errorCode.isEmpty() ? QStringLiteral("-") : r.errorCode),
             qPrintable(r.identity.isEmpty() ? QStringLiteral("-") : r.identity),
             r.notStored.isEmpty() ? "" : " NOT STORED");
@@ -223,6 +232,12 @@ void StationWindow::start() {
         run.reset();
         return;
     }
+    // Records that wait for the line's server are said beneath the totals while they wait.
+    connect(&run->records(), &LineRecords::waitingChanged, this, [this](int count, const QString& why) {
+        recordsWaiting = LineRecords::waitingText(count, why);
+        qCDebug(lcStation, "records waiting %d: %s", count, qPrintable(why));
+        showTotals();
+    });
     model->runStarted(run->session().allPorts());
     run->start();
     qCDebug(lcStation, "started");

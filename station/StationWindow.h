@@ -67,6 +67,7 @@ private:
     QTimer lagProbe;
     QElapsedTimer sinceProbe;
     qint64 mostLateMs = 0;
+    QString recordsWaiting; // "12 records wait for the line's database: ..."; empty when none waits
     bool closeWhenStopped = false;
     bool quitWhenStopped = false;
 

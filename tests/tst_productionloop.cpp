@@ -787,6 +787,118 @@ private slots:
         QVERIFY(port.device->requestsUnheard >= 1);
     }
 
+    // The line's records: a unit whose identity is known is asked about before "1" goes; one that passed with
+    // this image before, on any station, is left alone, unless the line upgrades such units all the same. An
+    // answer from this station's records alone is said; records that never answer hold up no unit.
+    void theRecordsAreAskedBeforeTheUpgrade_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("answer"); // "none", "passed", "passed here", "none here", "never"
+        QTest::addColumn<QByteArray>("commands");
+        QTest::addColumn<QString>("result"); // of the record
+        QTest::addColumn<QString>("note");   // why only this station's records were asked
+        QTest::addColumn<int>("questions");
+        const QStringList id{"--id-pattern", "Serial: (\\S+)", "--ready-text", "Upgrade mode ready."};
+        QTest::newRow("a new unit") << id << "SN-1"
+                                    << "none" << QByteArray("upgrade\r1") << "ok"
+                                    << "" << 1;
+        QTest::newRow("passed before on another station: left alone")
+            << id << "SN-1"
+            << "passed" << QByteArray("upgrade\r2") << "already_upgraded"
+            << "" << 1;
+        QTest::newRow("--reupgrade: upgraded all the same, not asked") << id + QStringList{"--reupgrade"} << "SN-1"
+                                                                       << "passed" << QByteArray("upgrade\r1") << "ok"
+                                                                       << "" << 0;
+        QTest::newRow("passed before, the line's records out of reach")
+            << id << "SN-1"
+            << "passed here" << QByteArray("upgrade\r2") << "already_upgraded"
+            << "connection refused" << 1;
+        QTest::newRow("not passed, the line's records out of reach") << id << "SN-1"
+                                                                     << "none here" << QByteArray("upgrade\r1") << "ok"
+                                                                     << "connection refused" << 1;
+        QTest::newRow("the records never answer: upgraded after 10 s") << id << "SN-1"
+                                                                       << "never" << QByteArray("upgrade\r1") << "ok"
+                                                                       << "the records did not answer within 10 s" << 1;
+        QTest::newRow("no identity: nothing to ask") << id << ""
+                                                     << "passed" << QByteArray("upgrade\r1") << "ok"
+                                                     << "" << 0;
+    }
+    void theRecordsAreAskedBeforeTheUpgrade() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, serial);
+        QFETCH(QString, answer);
+        QFETCH(QByteArray, commands);
+        QFETCH(QString, result);
+        QFETCH(QString, note);
+        QFETCH(int, questions);
+        LineRig rig(settingsFrom(options));
+        rig.records.remembers = true;
+        const PreviousPass pass{"0b6c7d52-0000-4000-8000-000000000001", "Line 3, station B",
+                                QDateTime(QDate(2026, 12, 16), QTime(10, 2), Qt::UTC)};
+        if (answer.startsWith("passed"))
+            rig.records.answers.insert("SN-1", {pass, answer.endsWith("here"), "connection refused"});
+        else if (answer == "none here")
+            rig.records.answers.insert("SN-1", {std::nullopt, true, "connection refused"});
+        rig.records.questionsHang = answer == "never";
+        RigDevice& d = rig.plug(rig.addPort(kX), device([&](auto& o) { o.serial = serial; }));
+        rig.start();
+        QVERIFY(rig.runUntilResults(1, 120000));
+        QCOMPARE(d.commands, commands);
+        QCOMPARE(rig.records.asked_.size(), questions);
+        if (questions)
+            QCOMPARE(rig.records.asked_.first(), "SN-1:" + QString::fromLatin1(rig.image.sha256.left(8)));
+        QCOMPARE(rig.records.kept.size(), 1);
+        const ResultRecord& record = rig.records.kept.first();
+        QCOMPARE(record.result, result);
+        const DeviceResult& r = rig.results.first().result;
+        QCOMPARE(r.whyOnlyThisStation, note);
+        if (result == "already_upgraded") {
+            QCOMPARE(d.transfersStarted, 0);
+            QCOMPARE(record.previousId, pass.recordId);
+            QCOMPARE(r.alreadyUpgraded->text(), QStringLiteral("passed on Line 3, station B at 2026-12-16 ") +
+                                                    pass.at.toLocalTime().toString("HH:mm"));
+            QVERIFY(!r.failed() && !r.ok());
+            QCOMPARE(rig.session.ending(), LineSession::Ending::AllPassed);
+        } else {
+            QCOMPARE(d.lastFileSha256, rig.image.sha256);
+        }
+        if (answer == "never")
+            QVERIFY(rig.results.first().atMs > DeviceSequence::kCheckMs);
+    }
+
+    // Each result is kept before any face hears of it; records that take their time, or never come, hold up no
+    // port: the next unit is upgraded meanwhile, and the run ends only once every record has its answer.
+    void recordsHoldUpNoPort_data() {
+        QTest::addColumn<bool>("hangs");
+        QTest::newRow("records that take 20 s each") << false;
+        QTest::newRow("records that never come") << true;
+    }
+    void recordsHoldUpNoPort() {
+        QFETCH(bool, hangs);
+        LineRig rig(settingsFrom({"--loop", "--next-device", "enter", "--count", "2"}));
+        rig.records.delayMs = 20000;
+        rig.records.hangs = hangs;
+        LineRig::Port& port = rig.addPort(kX);
+        RigDevice& first = rig.plug(port);
+        rig.start();
+        QVERIFY(rig.runUntil([&] { return first.transfersComplete == 1; }, 60000));
+        QVERIFY(rig.runUntil([&] { return port.line.waitsForEnter(); }, 60000));
+        RigDevice& second = rig.plug(port);
+        rig.session.enterPressed();
+        QVERIFY(rig.runUntil([&] { return second.transfersComplete == 1 && rig.records.asked == 2; }, 10000));
+        QVERIFY(rig.results.isEmpty()); // the first unit's record has not come yet
+        if (hangs) {
+            rig.time.advance(600000);
+            QVERIFY(rig.results.isEmpty());
+            QVERIFY(!rig.ended); // every port has stopped, and the run waits for its records
+            return;
+        }
+        QVERIFY(rig.runUntil([&] { return rig.ended; }, 60000));
+        QCOMPARE(rig.results.size(), 2);
+        for (const LineRig::Result& r : std::as_const(rig.results))
+            QVERIFY(r.keptBefore);
+    }
+
     // One identity on two ports at once: the second is not upgraded, and says why.
     void oneIdentityOnTwoPortsAtOnce() {
         LineRig rig(settingsFrom({"--id-pattern", "Serial: (\\S+)"}));

@@ -71,8 +71,21 @@ struct RigRecords : RecordStore {
         });
     }
     QString where() const override { return QStringLiteral("records.jsonl"); }
+    bool remembersUnits() const override { return remembers; }
+    void askPassed(const QString& deviceId, const QByteArray& sha256, Answered answered) override {
+        asked_ << deviceId + ":" + QString::fromLatin1(sha256.left(8));
+        if (questionsHang)
+            return;
+        const PassAnswer answer = answers.value(deviceId);
+        time.after(answerMs, [answered, answer] { answered(answer); });
+    }
 
     VirtualTime& time;
+    bool remembers = false;            // answers questions about units
+    QMap<QString, PassAnswer> answers; // by identity; none: it has not passed
+    double answerMs = 5;
+    bool questionsHang = false;
+    QStringList asked_; // the questions, "identity:sha256..."
     double delayMs = 0;
     QString refusal;
     bool hangs = false;
@@ -86,6 +99,7 @@ public:
         QString port;
         DeviceResult result;
         double atMs = 0;
+        bool keptBefore = false; // its record was kept before the face heard of it
     };
 
     // One port of the line, wired as PortRun wires it, on the rig's clock.
@@ -115,7 +129,7 @@ public:
               timers(rig.time, [this](LineTimer t) { line.timeout(t); }),
               logic({*this, statusTimer, txTimer, deferred, rig.time}, face.face()),
               line(name, rig.image, rig.settings, {logic, face, *this, timers, rig.time}, rig.session,
-                   &rig.session.identityClaims(), &rig.memory[name], rig.logPath(name),
+                   &rig.session.identityClaims(), &rig.memory[name], &rig.records, rig.logPath(name),
                    [&rig] { return rig.wallClock(); }) {
             statusTimer.enable();
         }
@@ -259,7 +273,10 @@ public:
             face->deviceStarted(p);
     }
     void deviceEnded(PortLine& p, const DeviceResult& r) override {
-        results.append({p.portName(), r, time.nowMs()});
+        bool kept = false;
+        for (const ResultRecord& record : std::as_const(records.kept))
+            kept = kept || record.id == r.id;
+        results.append({p.portName(), r, time.nowMs(), kept});
         if (face)
             face->deviceEnded(p, r);
     }
