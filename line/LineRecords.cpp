@@ -55,6 +55,14 @@ public:
             sendWaiting();
     }
 
+    QList<ResultRecord> select(const RecordsQuery& query, QString* problem) {
+        if (const std::optional<QString> notConnected = server.connect()) {
+            *problem = *notConnected;
+            return {};
+        }
+        return server.select(query.condition(), query.values(), query.most, problem);
+    }
+
     void ask(const QString& deviceId, const QByteArray& sha256,
              const std::function<void(const std::optional<PreviousPass>&, const QString&)>& reply) {
         QString problem;
@@ -286,6 +294,43 @@ void LineRecords::askPassed(const QString& deviceId, const QByteArray& sha256, A
         },
         Qt::QueuedConnection);
     QTimer::singleShot(kAskServerMs, this, [answerIfDone] { answerIfDone(true); });
+}
+
+void LineRecords::askRecords(const RecordsQuery& query, std::function<void(const Found&)> answered) {
+    QPointer<LineRecords> self(this);
+    const auto askHere = [this, self, query, answered](const QString& whyNotTheLine) {
+        QMetaObject::invokeMethod(
+            &local,
+            [this, self, query, answered, whyNotTheLine] {
+                Found found;
+                found.problem = whyNotTheLine;
+                QString problem;
+                if (database)
+                    found.records = database->select(query.condition(), query.values(), query.most, &problem);
+                if (!problem.isEmpty())
+                    found.problem = problem;
+                onMainThread(self, [answered, found](LineRecords&) { answered(found); });
+            },
+            Qt::QueuedConnection);
+    };
+    if (!sender) {
+        askHere({});
+        return;
+    }
+    QMetaObject::invokeMethod(
+        sender,
+        [s = sender, self, query, answered, askHere] {
+            Found found;
+            found.records = s->select(query, &found.problem);
+            found.fromTheLine = found.problem.isEmpty();
+            onMainThread(self, [answered, found, askHere](LineRecords&) {
+                if (found.fromTheLine)
+                    answered(found);
+                else
+                    askHere(found.problem);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void LineRecords::tellWaiting(int count, const QString& why) {

@@ -3,6 +3,7 @@
 #include "line/LineServer.h"
 #include "line/LocalDatabase.h"
 #include "line/RecordStore.h"
+#include "line/RecordsQuery.h"
 #include "line/ResultsFile.h"
 
 #include <QObject>
@@ -46,6 +47,15 @@ public:
     bool remembersUnits() const override { return !places.database.isEmpty(); }
     void askPassed(const QString& deviceId, const QByteArray& sha256, Answered answered) override;
     QString where() const override;
+
+    // Records as asked, newest first: from the line's server (every station's) when there is one and it answers,
+    // else from this station's own, with the reason.
+    struct Found {
+        QList<ResultRecord> records;
+        bool fromTheLine = false;
+        QString problem; // why the line's were not asked, or why none could be
+    };
+    void askRecords(const RecordsQuery& query, std::function<void(const Found&)> answered);
 
     // Records kept here that the line's server does not have yet, and why not; 0 without a server.
     int waiting() const { return waitingNow; }

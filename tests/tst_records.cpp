@@ -167,10 +167,11 @@ private slots:
         }
         QSqlDatabase::removeDatabase("newer");
         LocalDatabase local;
-        QCOMPARE(local.open(path), QStringLiteral("the records database %1 is of a newer Velmora (its schema is version "
-                                                  "7, this Velmora knows up to %2): use that Velmora or a later one")
-                                       .arg(path)
-                                       .arg(RecordsTable::kSchemaVersion));
+        QCOMPARE(local.open(path),
+                 QStringLiteral("the records database %1 is of a newer Velmora (its schema is version "
+                                "7, this Velmora knows up to %2): use that Velmora or a later one")
+                     .arg(path)
+                     .arg(RecordsTable::kSchemaVersion));
     }
 
     // The line's server is named as libpq names it; a name that carries a password is refused, with the reason.
