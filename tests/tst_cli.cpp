@@ -3,6 +3,7 @@
 // itself. Production loops, signals, a terminal of 80 columns and a closed output pipe, as a line runs it.
 
 #include "cli/CliOptions.h"
+#include "line/LocalDatabase.h"
 #include "support/BlockLayout.h"
 #include "support/CliProcess.h"
 #include "support/DevsimProcess.h"
@@ -19,8 +20,10 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <csignal>
 #include <fcntl.h>
@@ -735,6 +738,92 @@ private slots:
         QVERIFY2(cli.err.contains("velmora-cli: the result of Com1's device 1 could not be stored in /dev/full: "),
                  qPrintable(cli.err));
         QVERIFY2(cli.out.contains("Com1: ok: "), qPrintable(cli.out));
+    }
+
+    // A unit that passed with this image is not upgraded twice: the records say so before "1" goes, and the unit
+    // is told to leave upgrade mode. --reupgrade upgrades it all the same (a repaired unit). Every record says
+    // when and where it was made.
+    void aUnitIsNotUpgradedTwice() {
+        const QString records = work->filePath("line.db");
+        const QString file = image(patternBytes(3000));
+        const QStringList line{"--json", "--records", records, "--id-pattern", "Serial: (\\S+)", "--port", "Com1"};
+        {
+            const auto sim = device(config(), 1, {"--serial", "SN-0042"});
+            Cli first(config(), line + QStringList{file});
+            QCOMPARE(first.finish(), 0);
+            const QJsonObject r = first.results().value("Com1");
+            QCOMPARE(r.value("result").toString(), QStringLiteral("ok"));
+            QVERIFY(QUuid::fromString(r.value("id").toString()).version() == QUuid::Random);
+            const QDateTime started = QDateTime::fromString(r.value("started_at").toString(), Qt::ISODateWithMs);
+            const QDateTime ended = QDateTime::fromString(r.value("ended_at").toString(), Qt::ISODateWithMs);
+            QVERIFY(r.value("ended_at").toString().endsWith("Z"));
+            QVERIFY(started.isValid() && started <= ended && ended <= QDateTime::currentDateTimeUtc());
+            QCOMPARE(r.value("host").toString(), QSysInfo::machineHostName());
+            QCOMPARE(r.value("tool_version").toString(), QStringLiteral(VELMORA_VERSION));
+        }
+        {
+            const auto sim = device(config(), 1, {"--serial", "SN-0042", "--trace"});
+            Cli again(config(), line + QStringList{file});
+            QCOMPARE(again.finish(), 0);
+            const QJsonObject r = again.results().value("Com1");
+            QCOMPARE(r.value("result").toString(), QStringLiteral("already_upgraded"));
+            QVERIFY(r.value("previous_id").toString().size() == 36);
+            QVERIFY2(again.err.isEmpty() || !again.err.contains("failed"), qPrintable(again.err));
+            QVERIFY2(sim->waitForPrinted("device: left upgrade mode", 10000).size(), qPrintable(sim->printed));
+            QVERIFY(sim->waitForPrinted("device: receiving", 0).isEmpty());
+        }
+        {
+            const auto sim = device(config(), 1, {"--serial", "SN-0042"});
+            Cli plain(config(),
+                      QStringList{"--records", records, "--id-pattern", "Serial: (\\S+)", "--port", "Com1", file});
+            QCOMPARE(plain.finish(), 0);
+            QVERIFY2(plain.out.contains(QRegularExpression(
+                         "^Com1: device SN-0042: ALREADY UPGRADED: passed on [^ ]+ at \\d\\d:\\d\\d ",
+                         QRegularExpression::MultilineOption)),
+                     qPrintable(plain.out));
+        }
+        const auto sim = device(config(), 1, {"--serial", "SN-0042"});
+        Cli repaired(config(), line + QStringList{"--reupgrade", file});
+        QCOMPARE(repaired.finish(), 0);
+        QCOMPARE(repaired.results().value("Com1").value("result").toString(), QStringLiteral("ok"));
+        QVERIFY(summary(*sim).startsWith("complete"));
+    }
+
+    // velmora-cli killed (SIGKILL) in the middle of a line: the database opens, and holds every record that was
+    // reported, whole.
+    void aKilledRunLeavesWholeRecords() {
+        const QString records = work->filePath("killed.db");
+        std::vector<std::unique_ptr<DevsimProcess>> sims;
+        QStringList arguments{"--json", "--loop", "--next-device", "output", "--records", records};
+        for (int com = 1; com <= 3; ++com) {
+            sims.push_back(device(config(), com, {"--reboot-after", "2500"}));
+            arguments << "--port" << QStringLiteral("Com%1").arg(com);
+        }
+        Cli cli(config(), arguments + QStringList{image(patternBytes(20000))});
+        QVERIFY2(waitUntil(
+                     [&] {
+                         cli.collect();
+                         return jsonLines(cli.out.toUtf8()).size() >= 4;
+                     },
+                     120000),
+                 qPrintable(cli.out + cli.err));
+        ::kill(pid_t(cli.process.processId()), SIGKILL);
+        QVERIFY(cli.process.waitForFinished(10000));
+        cli.collect();
+        const QList<QJsonObject> reported = jsonLines(cli.out.toUtf8());
+        LocalDatabase database;
+        QCOMPARE(database.open(records), std::nullopt);
+        QString problem;
+        const QList<ResultRecord> kept = database.select({}, {}, 1000, &problem);
+        QCOMPARE(problem, QString());
+        QVERIFY2(kept.size() >= reported.size(), qPrintable(QString::number(kept.size())));
+        QSet<QString> ids;
+        for (const ResultRecord& r : kept)
+            ids << r.id;
+        for (const QJsonObject& r : reported) {
+            QVERIFY(ids.contains(r.value("id").toString()));
+            QCOMPARE(r.value("result").toString(), QStringLiteral("ok"));
+        }
     }
 
     // The records down a pipe (--results /dev/stdout, read by a script): each arrives whole beside the live lines,
