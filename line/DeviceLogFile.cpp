@@ -18,7 +18,7 @@ void DeviceLogFile::deviceText(const QString& shownText) {
     QString stamped;
     for (const QChar c : shownText) {
         if (atLineStart) {
-            stamped += clock().toString(Qt::ISODateWithMs) + QStringLiteral(" ");
+            stamped += clock().toLocalTime().toString(Qt::ISODateWithMs) + QStringLiteral(" ");
             atLineStart = false;
         }
         stamped += c;

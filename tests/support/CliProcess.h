@@ -20,6 +20,8 @@ struct CliProcess {
     CliProcess(const QString& configDir, const QString& program, const QStringList& arguments) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir);
+        // What the program keeps of its own (the records that wait for the line's server) stays in the test's folder.
+        env.insert(QStringLiteral("XDG_DATA_HOME"), configDir + QStringLiteral("/data"));
         process.setProcessEnvironment(env);
         process.start(program, arguments);
     }
