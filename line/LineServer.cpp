@@ -35,6 +35,9 @@ bool LineServer::namesServer(const QString& place) {
 }
 
 std::optional<QString> LineServer::problemWith(const QString& place) {
+    // Qt's driver turns every ";" of the options into a space: a name with one would reach libpq changed.
+    if (namesServer(place) && place.contains(u';'))
+        return QStringLiteral("the line's database '%1' is named with a ';', which Velmora cannot pass on").arg(place);
     const QString why = QStringLiteral("the line's database is named with a password: keep the password in libpq's "
                                        "password file (PGPASSFILE, ~/.pgpass, %APPDATA%\\postgresql\\pgpass.conf) or "
                                        "a service file, never in a profile or on the command line");
@@ -51,6 +54,31 @@ std::optional<QString> LineServer::problemWith(const QString& place) {
     return std::nullopt;
 }
 
+QString LineServer::connectionString(const QString& place) {
+    if (!place.startsWith(QStringLiteral("postgresql://")) && !place.startsWith(QStringLiteral("postgres://")))
+        return place;
+    // Qt's driver hands libpq a keyword/value string, in which libpq does not expand a URI given as the database's
+    // name: the URI's parts become keywords here, as libpq itself would take them apart.
+    const QUrl url(place);
+    const auto quoted = [](QString value) {
+        value.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+        return QStringLiteral("'%1'").arg(value);
+    };
+    QStringList parts;
+    if (!url.host().isEmpty())
+        parts << QStringLiteral("host=") + quoted(url.host(QUrl::FullyDecoded));
+    if (url.port() > 0)
+        parts << QStringLiteral("port=") + quoted(QString::number(url.port()));
+    const QString database = url.path(QUrl::FullyDecoded).mid(1);
+    if (!database.isEmpty())
+        parts << QStringLiteral("dbname=") + quoted(database);
+    if (!url.userName().isEmpty())
+        parts << QStringLiteral("user=") + quoted(url.userName(QUrl::FullyDecoded));
+    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
+        parts << key + u'=' + quoted(value);
+    return parts.join(u' ');
+}
+
 bool LineServer::connected() const {
     return QSqlDatabase::contains(connection) && QSqlDatabase::database(connection, false).isOpen();
 }
@@ -65,9 +93,8 @@ std::optional<QString> LineServer::connect() {
                           : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
     if (!db.isValid())
         return QStringLiteral("the PostgreSQL driver of Qt (QPSQL) is not installed");
-    // libpq takes a whole connection URI, or "service=NAME", as the database's name.
-    db.setDatabaseName(name);
-    db.setConnectOptions(kConnectOptions);
+    // Qt's driver joins the options with spaces after its own (none here): the server's name, then the time-outs.
+    db.setConnectOptions(connectionString(name) + u';' + kConnectOptions);
     if (!db.open())
         return RecordsTable::problemOf(db.lastError());
     if (const std::optional<QString> problem = checkSchema()) {

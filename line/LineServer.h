@@ -22,6 +22,9 @@ public:
     // Whether this names a server rather than a file; and why it cannot be used (a password in it).
     static bool namesServer(const QString& place);
     static std::optional<QString> problemWith(const QString& place);
+    // The place as libpq's keyword/value connection string: a URI taken apart ("host='db' port='5432' ..."), a
+    // keyword/value string as it is.
+    static QString connectionString(const QString& place);
 
     const QString& place() const { return name; }
     bool connected() const;

@@ -174,6 +174,28 @@ private slots:
                      .arg(RecordsTable::kSchemaVersion));
     }
 
+    // A URI reaches libpq as keywords (its driver in Qt does not expand a URI), with its parts as given.
+    void aServersUriAsKeywords_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("keywords");
+        QTest::newRow("host, port, database, TLS")
+            << "postgresql://velmora_station@127.0.0.1:5433/velmora?sslmode=verify-full&sslrootcert=/tmp/ca%20dir/"
+               "ca.crt"
+            << "host='127.0.0.1' port='5433' dbname='velmora' user='velmora_station' sslmode='verify-full' "
+               "sslrootcert='/tmp/ca dir/ca.crt'";
+        QTest::newRow("a quote in a value") << "postgres://db/velmora?application_name=it's"
+                                            << "host='db' "
+                                               "dbname='velmora' "
+                                               "application_name='it\\'s'";
+        QTest::newRow("a service, as it is") << "service=line3"
+                                             << "service=line3";
+    }
+    void aServersUriAsKeywords() {
+        QFETCH(QString, place);
+        QFETCH(QString, keywords);
+        QCOMPARE(LineServer::connectionString(place), keywords);
+    }
+
     // The line's server is named as libpq names it; a name that carries a password is refused, with the reason.
     void theServersNameHasNoPassword_data() {
         QTest::addColumn<QString>("place");

@@ -1,6 +1,7 @@
--- The line's records on a PostgreSQL server (15 or later), made once per line by the database's owner:
---   psql "postgresql://owner@db.line3/velmora" -v station_password="'...'" -f line-server.sql
--- Stations then log in as velmora_station, which may only add records and read them.
+-- The line's records on a PostgreSQL server (15 or later), made once per line by the database's owner, after
+-- the stations' role exists (CREATE ROLE velmora_station LOGIN PASSWORD '...', by a role that may make roles):
+--   psql "postgresql://owner@db.line3/velmora?sslmode=verify-full" -f line-server.sql
+-- Stations log in as velmora_station, which may only add records and read them.
 
 CREATE TABLE velmora_schema (version integer NOT NULL);
 INSERT INTO velmora_schema (version) VALUES (1);
@@ -35,6 +36,5 @@ CREATE INDEX velmora_records_unit ON velmora_records (device_id, sha256);
 CREATE INDEX velmora_records_ended ON velmora_records (ended_at);
 CREATE INDEX velmora_records_station ON velmora_records (station, ended_at);
 
-CREATE ROLE velmora_station LOGIN PASSWORD :station_password;
 GRANT SELECT ON velmora_schema TO velmora_station;
 GRANT SELECT, INSERT ON velmora_records TO velmora_station;
