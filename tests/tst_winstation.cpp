@@ -1,6 +1,7 @@
 // velmora-station.exe, the Windows build, under Wine on a real X display (Xvfb), with two simulated units (devsim,
 // the Linux build) as COM1 and COM2: started on a station profile, it upgrades both, and its results file holds
-// both records with the station's name, as the units received the image.
+// both records with the station's name, as the units received the image. When the Windows session ends while
+// both are being upgraded, it stops as Stop does before it goes.
 
 #include "support/BlockLayout.h"
 #include "support/DevsimProcess.h"
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +82,52 @@ private slots:
         QCOMPARE(ports, (QStringList{"COM1", "COM2"}));
         for (const auto& unit : units)
             QVERIFY2(unit->waitForPrinted("\ntransfer complete[^\n]*" + QString::fromLatin1(sha), 10000).size(),
+                     qPrintable(unit->printed));
+    }
+    // A logout or shutdown while two units receive their image: the station stops as Stop does (both transfers
+    // cancelled on their lines, both records kept) and then ends. wineboot --end-session sends every window
+    // WM_QUERYENDSESSION and WM_ENDSESSION, as Windows does at a logout, and ends the program once it has answered.
+    void theEndOfTheSessionStopsAsStopDoes() {
+        const QByteArray content = patternBytes(50000); // some 4.5 s on a paced line
+        writeTestFile(files.filePath("session.bin"), content);
+        const QByteArray sha = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+        std::vector<std::unique_ptr<DevsimProcess>> units;
+        for (int com = 1; com <= 2; ++com)
+            units.push_back(std::make_unique<DevsimProcess>(
+                QStringLiteral(DEVSIM_PATH), QStringList{"--poll-ms", "100", "--trace", "--baud", "115200"},
+                config.path(), com));
+        QFile profile(files.filePath("session.vstation"));
+        QVERIFY(profile.open(QIODevice::WriteOnly | QIODevice::Text));
+        profile.write("image = session.bin\nsha256 = " + sha + "\nport = COM1\nport = COM2\nresults = session.jsonl\n");
+        profile.close();
+
+        QProcess station;
+        station.setProcessChannelMode(QProcess::ForwardedChannels);
+        station.start(QStringLiteral("wine"), {exe, "--start", WineSession::windowsPath(profile.fileName())});
+        const auto stopStation = qScopeGuard([&station] {
+            station.kill();
+            station.waitForFinished(10000);
+        });
+        for (const auto& unit : units)
+            QVERIFY2(!unit->waitForPrinted("device: receiving", 120000).isEmpty(), qPrintable(unit->printed));
+        QVERIFY2(WineSession::run(QStringLiteral("wine"), {"wineboot", "--end-session"}),
+                 "the end of the session was held up: wineboot --end-session did not finish");
+        QVERIFY2(station.state() == QProcess::NotRunning || station.waitForFinished(30000),
+                 "the station outlived the session");
+
+        QFile results(files.filePath("session.jsonl"));
+        QVERIFY2(results.open(QIODevice::ReadOnly), "the station wrote no results file");
+        QStringList ports;
+        for (const QByteArray& line : results.readAll().split('\n'))
+            if (!line.isEmpty()) {
+                const QJsonObject r = QJsonDocument::fromJson(line).object();
+                QCOMPARE(r.value("error_code").toString(), QStringLiteral("interrupted"));
+                ports << r.value("port").toString();
+            }
+        ports.sort();
+        QCOMPARE(ports, (QStringList{"COM1", "COM2"}));
+        for (const auto& unit : units)
+            QVERIFY2(!unit->waitForPrinted("\ntransfer cancelled by the sender", 10000).isEmpty(),
                      qPrintable(unit->printed));
     }
 };
