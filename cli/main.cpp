@@ -143,10 +143,11 @@ int main(int argc, char* argv[]) {
     run.start();
     app.exec();
     const int exitCode = run.exitCode();
-    if (records.waiting() > 0)
+    // What still waits now is said, whatever was told last: the sender may not have had its say yet.
+    if (const int waiting = records.countWaiting(); waiting > 0)
         ConsoleWriter::instance().write(
             stderr, QStringLiteral("velmora-cli: %1; they go when velmora-cli next runs with this database\n")
-                        .arg(LineRecords::waitingText(records.waiting(), records.whyWaiting())));
+                        .arg(LineRecords::waitingText(waiting, records.whyWaiting())));
     // The results are on the disk already; a terminal that takes nothing more must not keep the program. The
     // writer may hold the stream's lock in a write that never returns: nothing may touch that stream now.
     if (!ConsoleWriter::instance().drain(kLastWordsMs))

@@ -333,6 +333,15 @@ void LineRecords::askRecords(const RecordsQuery& query, std::function<void(const
         Qt::QueuedConnection);
 }
 
+int LineRecords::countWaiting() {
+    if (!sender)
+        return 0;
+    int count = 0;
+    QMetaObject::invokeMethod(
+        &local, [this, &count] { count = database ? database->waitingCount() : 0; }, Qt::BlockingQueuedConnection);
+    return count;
+}
+
 void LineRecords::tellWaiting(int count, const QString& why) {
     if (count < 0)
         count = waitingNow;

@@ -57,8 +57,10 @@ public:
     };
     void askRecords(const RecordsQuery& query, std::function<void(const Found&)> answered);
 
-    // Records kept here that the line's server does not have yet, and why not; 0 without a server.
+    // Records kept here that the line's server does not have yet, and why not; 0 without a server. As last told
+    // by the sender; countWaiting() asks this station's database itself, and waits for its answer.
     int waiting() const { return waitingNow; }
+    int countWaiting();
     const QString& whyWaiting() const { return waitingWhy; }
 
     // From the line's sender: the records that wait, and why; -1 for "as many as before".

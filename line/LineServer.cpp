@@ -16,7 +16,7 @@ namespace {
 // noticed within half a minute, so that the line's sender never waits for ever; the records wait meanwhile.
 const QString kConnectOptions =
     QStringLiteral("connect_timeout=5;keepalives=1;keepalives_idle=10;keepalives_interval=5;keepalives_count=3;"
-                   "options='-c statement_timeout=15000'");
+                   "options='-c statement_timeout=15000 -c client_min_messages=error'");
 
 const QString kSchemaTable = QStringLiteral("velmora_schema");
 

@@ -159,7 +159,8 @@ QString problemOf(const QSqlError& error) {
         text = error.driverText().trimmed();
     if (text.isEmpty())
         text = error.text().trimmed();
-    return text.isEmpty() ? QStringLiteral("unknown database error") : text;
+    // libpq's messages come on several lines; a reason is said on one.
+    return text.isEmpty() ? QStringLiteral("unknown database error") : text.simplified();
 }
 
 } // namespace RecordsTable

@@ -311,7 +311,8 @@ void StationWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    if (closeWhenStopped)
+    // Stopping already (Stop and close, a signal, the end of the session): nobody is there to be asked.
+    if (closeWhenStopped || quitWhenStopped)
         return;
     const auto answer =
         QMessageBox::question(this, windowTitle(),

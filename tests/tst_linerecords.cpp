@@ -88,6 +88,11 @@ class tst_linerecords : public QObject {
     QTemporaryDir dir;
 
 private slots:
+    // A test that stopped the server and failed must not leave it so for the next.
+    void cleanup() {
+        if (!serverCtl({"status"}))
+            QVERIFY(serverCtl({"start", "-w"}));
+    }
     void initTestCase() {
         server = qEnvironmentVariable("VELMORA_PG_URL");
         if (server.isEmpty())
@@ -151,8 +156,8 @@ private slots:
         QCOMPARE(b.open({{}, dir.filePath("b.db"), server}), std::nullopt);
         const ResultRecord passed = record("ACROSS-1", "Line 3, station A", 0);
         QCOMPARE(keep(a, passed), QString());
-        QVERIFY(QTest::qWaitFor([&] { return a.waiting() == 0 && onServer({passed.id}).value(passed.id) == 1; },
-                                20000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return a.waiting() == 0 && onServer({passed.id}).value(passed.id) == 1; }, 20000));
         const PassAnswer answer = ask(b, "ACROSS-1");
         QVERIFY(!answer.onlyThisStation);
         QVERIFY(answer.pass.has_value());
@@ -182,17 +187,18 @@ private slots:
             return ok;
         };
         QVERIFY(adminDo("velmora", {"CREATE DATABASE " + name}));
-        QVERIFY(adminDo(name, {"CREATE TABLE velmora_schema (version integer NOT NULL)",
-                               "INSERT INTO velmora_schema VALUES (9)"}));
+        QVERIFY(adminDo(
+            name, {"CREATE TABLE velmora_schema (version integer NOT NULL)", "INSERT INTO velmora_schema VALUES (9)"}));
         QString url = admin;
         url.replace(QRegularExpression("/velmora\\?"), "/" + name + "?");
         {
             LineServer newer(url);
             const std::optional<QString> problem = newer.connect();
             QVERIFY(problem.has_value());
-            QCOMPARE(*problem, QStringLiteral("the line's database is of a newer Velmora (its schema is version 9, this "
-                                              "Velmora knows up to %1): use that Velmora or a later one")
-                                   .arg(RecordsTable::kSchemaVersion));
+            QCOMPARE(*problem,
+                     QStringLiteral("the line's database is of a newer Velmora (its schema is version 9, this "
+                                    "Velmora knows up to %1): use that Velmora or a later one")
+                         .arg(RecordsTable::kSchemaVersion));
             QVERIFY(newer.refusedForGood());
         }
         QVERIFY(adminDo("velmora", {"DROP DATABASE " + name}));
