@@ -55,7 +55,7 @@ milliseconds() {
 # The folder holds, for the caller: env, env-wine, pgpass, ca.crt, pg_ctl, initdb.log; and server/, the owner's
 # alone (0700): the data folder, the log and the unix socket, which only the script itself uses.
 start() {
-    local began dir port station_password admin_password attempt sql
+    local began dir port station_password admin_password sql
     began=$(milliseconds)
     dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-pg.XXXXXX")
     # Until the server is up and described, a failure takes everything down again.
@@ -88,9 +88,9 @@ local   all  all                            trust
 # Everyone else: TLS to 127.0.0.1 and a SCRAM password, for the two roles of the tests; nothing in the clear.
 hostssl all  velmora_admin,velmora_station  127.0.0.1/32  scram-sha-256
 EOF
+    echo "include 'velmora.conf'" >>"$dir/server/data/postgresql.conf"
     # fsync off: nothing here has to outlive the machine, and commits still reach the kernel before they are
     # answered, so a server killed with "pg_ctl stop -m immediate" keeps every committed row.
-    echo "include 'velmora.conf'" >>"$dir/server/data/postgresql.conf"
     local settings
     settings="listen_addresses = '127.0.0.1'
 unix_socket_directories = '$dir/server'
@@ -107,24 +107,28 @@ log_connections = on"
         chown -R postgres: "$dir/server"
     fi
 
-    # A free port: a random one that nothing answers on, and another try if the server still cannot bind it.
-    for attempt in $(seq 1 20); do
-        port=$((20000 + RANDOM % 40000))
+    # A free port: a random one that nothing answers on, and another try if the server still cannot bind it. Below
+    # 32768, where Linux takes no ports for outgoing connections, so that the port is still free when a test
+    # stops the server and starts it again.
+    local started=
+    for _ in $(seq 1 20); do
+        port=$((20000 + RANDOM % 12768))
         if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
             continue
         fi
         printf '%s\nport = %d\n' "$settings" "$port" | "${as_owner[@]}" tee "$dir/server/data/velmora.conf" >/dev/null
+        rm -f "$dir/server/server.log"
         if (close_inherited_fds && exec "${as_owner[@]}" "$pg_bin/pg_ctl" -D "$dir/server/data" \
             -l "$dir/server/server.log" -w -t 30 start) >"$dir/server/pg_ctl.out" 2>&1; then
+            started=yes
             break
         fi
-        if ! grep -q 'could not bind\|could not create any TCP/IP sockets' "$dir/server/server.log"; then
+        if ! grep -q 'could not bind' "$dir/server/server.log"; then
             cat "$dir/server/pg_ctl.out" "$dir/server/server.log" >&2
             exit 1
         fi
-        port=
     done
-    if [ -z "$port" ]; then
+    if [ -z "$started" ]; then
         echo "pg-test-server: no free port found in 20 tries" >&2
         exit 1
     fi
