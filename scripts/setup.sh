@@ -33,6 +33,8 @@ else
         lintian desktop-file-utils appstream # and the checks of the package, its menu entry and AppStream file
         shared-mime-info   # and of its file type for station profiles
         bash-completion    # the loader and helpers the package's completion files are checked with
+        libqt6sql6-sqlite libqt6sql6-psql # Qt's SQL drivers: a station's own records file, and a line's server
+        postgresql openssl # the tests' own PostgreSQL server (initdb, pg_ctl, psql) and its TLS certificates
     )
 fi
 

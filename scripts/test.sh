@@ -21,7 +21,15 @@ print_times() {
     printf '%s\n' "${steps[@]}"
     printf '%5ds  in all\n' "$SECONDS"
 }
-trap print_times EXIT
+# The tests' PostgreSQL server, once started, goes whatever the outcome.
+pg_dir=
+finish() {
+    if [ -n "$pg_dir" ]; then
+        scripts/pg-test-server.sh stop "$pg_dir" || true
+    fi
+    print_times
+}
+trap finish EXIT
 
 scripts/setup.sh
 # What the tree holds before the run: the run must add nothing to it but what .gitignore names.
@@ -29,6 +37,13 @@ tree_before=$(git status --porcelain --untracked-files=all)
 
 step formatting
 scripts/format.sh --check
+
+# A PostgreSQL server of the run's own, on 127.0.0.1 with TLS, for every suite that stores records in one, its
+# records' table made with the SQL the README gives a line's engineer; its env file tells them where it is (and
+# env-wine the same with the paths a program under Wine sees).
+step "PostgreSQL for the tests"
+pg_dir=$(scripts/pg-test-server.sh start packaging/records/line-server.sql)
+source "$pg_dir/env"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
