@@ -68,7 +68,7 @@ done
 # Dependencies read from the binaries name the Qt libraries; a hand-written or empty list would not have them
 # all.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libc6; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql libc6; do
     if grep -q "\b$library\b" <<<"$depends"; then pass "depends on $library"; else fail "Depends lacks $library: $depends"; fi
 done
 

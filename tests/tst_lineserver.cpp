@@ -105,8 +105,8 @@ private slots:
         std::vector<std::unique_ptr<DevsimProcess>> units;
         std::vector<std::unique_ptr<Station>> stations;
         for (const char* name : {"a", "b"}) {
-            QStringList arguments{"--loop", "--next-device", "output", "--count", "6", "--port", "Com1", "--port",
-                                  "Com2", file};
+            QStringList arguments{"--loop", "--next-device", "output", "--count", "6",
+                                  "--port", "Com1",          "--port", "Com2",    file};
             for (int com = 1; com <= 2; ++com)
                 units.push_back(unit(config(name), com, {"--reboot-after", "2500"}));
             stations.push_back(std::make_unique<Station>(config(name), name, arguments));
@@ -194,9 +194,10 @@ private slots:
             QCOMPARE(a.finish(), 0);
             id = jsonLines(a.out).value(0).value("id").toString();
             // The reason comes with it when the sender has had its say by then.
-        QVERIFY2(a.err.contains(QRegularExpression("velmora-cli: 1 record waits for the line's database(: [^\\n]+)?; "
-                                                       "they go when velmora-cli next runs with this database\\n")),
-                     qPrintable(a.err));
+            QVERIFY2(
+                a.err.contains(QRegularExpression("velmora-cli: 1 record waits for the line's database(: [^\\n]+)?; "
+                                                  "they go when velmora-cli next runs with this database\\n")),
+                qPrintable(a.err));
         }
         QVERIFY(serverCtl({"start", "-w"}));
         QCOMPARE(onServer({id}).value(id), 0);
@@ -214,10 +215,11 @@ private slots:
         QCOMPARE(cli.finish(), 2);
         QVERIFY2(cli.err.contains("password file"), qPrintable(cli.err));
         QVERIFY(!cli.err.contains("secret"));
-        const QString profile = writeTestFile(
-            work->filePath("line.vstation"),
-            "image = fw.bin\nsha256 = " + QCryptographicHash::hash(patternBytes(3000), QCryptographicHash::Sha256).toHex() +
-                "\nport = Com1\nrecords = host=127.0.0.1 dbname=velmora password=secret\n");
+        const QString profile =
+            writeTestFile(work->filePath("line.vstation"),
+                          "image = fw.bin\nsha256 = " +
+                              QCryptographicHash::hash(patternBytes(3000), QCryptographicHash::Sha256).toHex() +
+                              "\nport = Com1\nrecords = host=127.0.0.1 dbname=velmora password=secret\n");
         CliProcess withProfile(config("a"), cliPath(), {"--profile", profile});
         QCOMPARE(withProfile.finish(), 2);
         QVERIFY2(withProfile.err.contains(profile + ":4: the line's database is named with a password"),

@@ -6,6 +6,8 @@
 #include "line/LocalDatabase.h"
 #include "line/RecordsTable.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -194,6 +196,24 @@ private slots:
         QFETCH(QString, place);
         QFETCH(QString, keywords);
         QCOMPARE(LineServer::connectionString(place), keywords);
+    }
+
+    // The SQL a line's engineer runs makes the table this Velmora writes, and the README gives it whole.
+    void theServersSqlIsTheSchema() {
+        QFile sql(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../packaging/records/line-server.sql"));
+        QVERIFY(sql.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(sql.readAll());
+        const auto words = [](const QString& statement) {
+            return statement.simplified().remove(QRegularExpression(" ?(?=[(),])|(?<=[(,]) "));
+        };
+        QString statements;
+        for (const QString& statement : text.split(u';'))
+            statements += words(statement.section(u'\n', 0, -1).remove(QRegularExpression("--[^\n]*"))) + u';';
+        for (const QString& step : RecordsTable::stepTo(1, true))
+            QVERIFY2(statements.contains(words(step) + u';'), qPrintable(step));
+        QFile readme(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        QVERIFY(QString::fromUtf8(readme.readAll()).contains("```sql\n" + text + "```"));
     }
 
     // The line's server is named as libpq names it; a name that carries a password is refused, with the reason.
