@@ -168,9 +168,12 @@ LineRecords::~LineRecords() {
             sender, [s = sender] { delete s; }, Qt::QueuedConnection);
         serverThread->quit();
         // A sender stuck on a server that does not answer is left to the end of the program: what it was
-        // sending is in this station's database, and goes at the next start.
-        if (!serverThread->wait(kEndOfSenderMs))
-            (void)serverThread.release();
+        // sending is in this station's database, and goes at the next start. Kept where the program can still
+        // reach it, since a running thread must not be destroyed.
+        if (!serverThread->wait(kEndOfSenderMs)) {
+            static QList<QThread*>* const leftToTheEnd = new QList<QThread*>;
+            leftToTheEnd->append(serverThread.release());
+        }
     }
 }
 
