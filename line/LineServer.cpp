@@ -171,37 +171,10 @@ std::optional<QString> LineServer::send(const QList<ResultRecord>& records) {
 
 std::optional<PreviousPass> LineServer::passedBefore(const QString& deviceId, const QByteArray& sha256,
                                                      QString* problem) {
-    QSqlQuery q(QSqlDatabase::database(connection, false));
-    q.prepare(QStringLiteral("SELECT id::text, coalesce(station, host), to_char(ended_at AT TIME ZONE 'UTC', "
-                             "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"') FROM %1 WHERE device_id = ? AND sha256 = ? AND "
-                             "result = 'ok' ORDER BY ended_at DESC LIMIT 1")
-                  .arg(RecordsTable::kTable));
-    q.addBindValue(deviceId);
-    q.addBindValue(QString::fromLatin1(sha256));
-    if (!q.exec()) {
-        *problem = RecordsTable::problemOf(q.lastError());
-        return std::nullopt;
-    }
-    if (!q.next())
-        return std::nullopt;
-    return PreviousPass{q.value(0).toString(), q.value(1).toString(), recordTimeFrom(q.value(2).toString())};
+    return RecordsTable::passedBefore(QSqlDatabase::database(connection, false), true, deviceId, sha256, problem);
 }
 
 QList<ResultRecord> LineServer::select(const QString& condition, const QVariantList& values, int most,
                                        QString* problem) {
-    QSqlQuery q(QSqlDatabase::database(connection, false));
-    q.prepare(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY ended_at DESC LIMIT %4")
-                  .arg(RecordsTable::columns(true), RecordsTable::kTable,
-                       condition.isEmpty() ? QString() : QStringLiteral("WHERE ") + condition)
-                  .arg(most));
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    QList<ResultRecord> list;
-    if (!q.exec()) {
-        *problem = RecordsTable::problemOf(q.lastError());
-        return list;
-    }
-    while (q.next())
-        list << RecordsTable::fromRow(q);
-    return list;
+    return RecordsTable::select(QSqlDatabase::database(connection, false), true, condition, values, most, problem);
 }

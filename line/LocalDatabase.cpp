@@ -101,19 +101,7 @@ std::optional<QString> LocalDatabase::keep(const ResultRecord& record, bool forS
 
 std::optional<PreviousPass> LocalDatabase::passedBefore(const QString& deviceId, const QByteArray& sha256,
                                                         QString* problem) {
-    QSqlQuery q(QSqlDatabase::database(connection, false));
-    q.prepare(QStringLiteral("SELECT id, coalesce(station, host), ended_at FROM %1 WHERE device_id = ? AND sha256 = ? "
-                             "AND result = 'ok' ORDER BY ended_at DESC LIMIT 1")
-                  .arg(RecordsTable::kTable));
-    q.addBindValue(deviceId);
-    q.addBindValue(QString::fromLatin1(sha256));
-    if (!q.exec()) {
-        *problem = RecordsTable::problemOf(q.lastError());
-        return std::nullopt;
-    }
-    if (!q.next())
-        return std::nullopt;
-    return PreviousPass{q.value(0).toString(), q.value(1).toString(), recordTimeFrom(q.value(2).toString())};
+    return RecordsTable::passedBefore(QSqlDatabase::database(connection, false), false, deviceId, sha256, problem);
 }
 
 QList<ResultRecord> LocalDatabase::waitingForServer(int most, QString* problem) {
@@ -121,14 +109,7 @@ QList<ResultRecord> LocalDatabase::waitingForServer(int most, QString* problem) 
     q.prepare(QStringLiteral("SELECT %1 FROM velmora_outbox o JOIN %2 r ON r.id = o.id ORDER BY o.seq LIMIT ?")
                   .arg(RecordsTable::columns(false, QStringLiteral("r.")), RecordsTable::kTable));
     q.addBindValue(most);
-    QList<ResultRecord> list;
-    if (!q.exec()) {
-        *problem = RecordsTable::problemOf(q.lastError());
-        return list;
-    }
-    while (q.next())
-        list << RecordsTable::fromRow(q);
-    return list;
+    return RecordsTable::rowsOf(q, problem);
 }
 
 std::optional<QString> LocalDatabase::confirmed(const QStringList& ids) {
@@ -157,19 +138,5 @@ int LocalDatabase::waitingCount() {
 
 QList<ResultRecord> LocalDatabase::select(const QString& condition, const QVariantList& values, int most,
                                           QString* problem) {
-    QSqlQuery q(QSqlDatabase::database(connection, false));
-    q.prepare(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY ended_at DESC LIMIT %4")
-                  .arg(RecordsTable::columns(false), RecordsTable::kTable,
-                       condition.isEmpty() ? QString() : QStringLiteral("WHERE ") + condition)
-                  .arg(most));
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    QList<ResultRecord> list;
-    if (!q.exec()) {
-        *problem = RecordsTable::problemOf(q.lastError());
-        return list;
-    }
-    while (q.next())
-        list << RecordsTable::fromRow(q);
-    return list;
+    return RecordsTable::select(QSqlDatabase::database(connection, false), false, condition, values, most, problem);
 }

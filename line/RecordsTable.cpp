@@ -153,6 +153,39 @@ ResultRecord fromRow(const QSqlQuery& q) {
     return r;
 }
 
+QList<ResultRecord> rowsOf(QSqlQuery& q, QString* problem) {
+    QList<ResultRecord> list;
+    if (!q.exec()) {
+        *problem = problemOf(q.lastError());
+        return list;
+    }
+    while (q.next())
+        list << fromRow(q);
+    return list;
+}
+
+QList<ResultRecord> select(const QSqlDatabase& db, bool postgres, const QString& condition, const QVariantList& values,
+                           int most, QString* problem) {
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY ended_at DESC LIMIT %4")
+            .arg(columns(postgres), kTable, condition.isEmpty() ? QString() : QStringLiteral("WHERE ") + condition)
+            .arg(most));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    return rowsOf(q, problem);
+}
+
+std::optional<PreviousPass> passedBefore(const QSqlDatabase& db, bool postgres, const QString& deviceId,
+                                         const QByteArray& sha256, QString* problem) {
+    QList<ResultRecord> found = select(db, postgres, QStringLiteral("device_id = ? AND sha256 = ? AND result = 'ok'"),
+                                       {deviceId, QString::fromLatin1(sha256)}, 1, problem);
+    if (found.isEmpty())
+        return std::nullopt;
+    const ResultRecord& r = found.first();
+    return PreviousPass{r.id, r.station.isEmpty() ? r.host : r.station, r.endedAt};
+}
+
 QString problemOf(const QSqlError& error) {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "line/PreviousPass.h"
 #include "line/ResultRecord.h"
 
 #include <QSqlError>
@@ -27,6 +28,15 @@ void bind(QSqlQuery& query, const ResultRecord& record);
 // The columns, for SELECT, as fromRow() reads them; table: "r." when the table has a name in the query.
 QString columns(bool postgres, const QString& table = {});
 ResultRecord fromRow(const QSqlQuery& query);
+
+// The records by a condition on the table's columns, with ? for each value ("" for all), newest first.
+QList<ResultRecord> select(const QSqlDatabase& db, bool postgres, const QString& condition, const QVariantList& values,
+                           int most, QString* problem);
+// Reads every row of a query that selected columns(); problem set when it failed.
+QList<ResultRecord> rowsOf(QSqlQuery& query, QString* problem);
+// The latest pass of this unit with this image; none when it has not passed (or the question failed: problem).
+std::optional<PreviousPass> passedBefore(const QSqlDatabase& db, bool postgres, const QString& deviceId,
+                                         const QByteArray& sha256, QString* problem);
 
 // Why a query failed, for people; never with a password in it.
 QString problemOf(const QSqlError& error);
