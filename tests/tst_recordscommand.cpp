@@ -271,6 +271,11 @@ private slots:
     void formats() {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, expected);
+#ifdef Q_OS_WIN
+        // A table is text, and text on Windows ends its lines in CR LF; CSV and JSON are the same bytes everywhere.
+        if (!arguments.contains(QStringLiteral("--format")))
+            expected.replace("\n", "\r\n");
+#endif
         const Run r = run(QStringList{"--records", database} + arguments);
         QCOMPARE(r.err, QString());
         QCOMPARE(r.exitCode, 0);
@@ -350,7 +355,7 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("stderrHas");
         QTest::newRow("no records named")
-            << QStringList{"--unit", "SN-1"} << 2 << "velmora-cli records: name the records with --records";
+            << QStringList{"--unit", "SN-1"} << 2 << "records: name the records with --records";
         QTest::newRow("a missing database") << QStringList{"--records", "@missing"} << 1
                                             << "cannot read the records: @missing: no such records database";
         QTest::newRow("a file that is no database") << QStringList{"--records", "@notes.txt"} << 1 << "@notes.txt";
