@@ -29,7 +29,9 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         "Exit codes: 0 every port succeeded; 1 a port failed; 2 nothing was attempted (bad usage, a port name\n"
         "not understood, a file that cannot be sent); 3 a result could not be stored in the results file; 130\n"
         "interrupted (Ctrl-C or SIGTERM) and 129 hung up (SIGHUP), after cancelling every running transfer on its\n"
-        "line."));
+        "line.\n"
+        "\n"
+        "The records the line has kept (a unit's history, a station's day, the yield): velmora-cli records --help."));
     const QCommandLineOption help = parser.addHelpOption();
     // Not Qt's -v, --version: -v is --verbose, as in most serial tools.
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Displays version information."));

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -38,6 +39,15 @@ bool enableTerminalControl() {
     return GetConsoleMode(out, &mode) && SetConsoleMode(out, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
 #else
     return true;
+#endif
+}
+
+void setBinaryOutput(std::FILE* stream) {
+#ifdef Q_OS_WIN
+    std::fflush(stream);
+    _setmode(_fileno(stream), _O_BINARY);
+#else
+    Q_UNUSED(stream);
 #endif
 }
 

@@ -12,6 +12,9 @@ struct TerminalSize {
 };
 TerminalSize terminalSize(); // of stdout; 80 by 24 when it cannot be told
 bool enableTerminalControl();
+// The stream's bytes exactly as written: on Windows a stream of text makes each \n a \r\n (and CSV's \r\n a
+// \r\r\n). Text for a console still goes to it as characters.
+void setBinaryOutput(std::FILE* stream);
 // Text out as UTF-8 (JSON is UTF-8 by definition), or to a Windows console as the characters themselves.
 // A stream that has gone (a closed pipe, a hung-up terminal) is no reason to stop: what cannot be written is
 // dropped.

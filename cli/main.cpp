@@ -6,6 +6,7 @@
 #include "cli/EnterKey.h"
 #include "cli/PortList.h"
 #include "cli/ProgressReport.h"
+#include "cli/RecordsCommand.h"
 #include "cli/Terminal.h"
 #include "line/LineRecords.h"
 #include "line/StationProfile.h"
@@ -63,7 +64,12 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
 
-    const ParsedCliArguments parsed = parseCliArguments(QCoreApplication::arguments());
+    // velmora-cli records asks the line's records and touches no port.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("records"))
+        return runRecordsCommand(arguments);
+
+    const ParsedCliArguments parsed = parseCliArguments(arguments);
     if (!parsed.options) {
         writeText(parsed.exitCode == 0 ? stdout : stderr, parsed.message);
         return parsed.exitCode;
