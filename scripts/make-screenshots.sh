@@ -2,9 +2,10 @@
 # Makes the README's pictures again from the real programs, after a change to the window or to velmora-cli's
 # lines: build/velmora on an Xvfb display of its own against devsim paced to a 115200 baud line as Com1, clicked
 # with xdotool as an operator clicks, velmora-cli upgrading two paced devsims in an 80-column tmux pane, and
-# velmora-station with four devsims, two of them paced. Writes docs/main-window.png, docs/progress-running.png,
-# docs/progress-done.png and docs/station.png (optimised with optipng), and the text block of velmora-cli's lines
-# in README.md, between its two markers. Not part of the test command.
+# velmora-station with four devsims, two of them paced, and the station's History view on records of three days.
+# Writes docs/main-window.png, docs/progress-running.png, docs/progress-done.png, docs/station.png and
+# docs/history.png (optimised with optipng), and the text block of velmora-cli's lines in README.md, between its two
+# markers. Not part of the test command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -200,7 +201,13 @@ wait_for 60 records || fail "the station wrote no two results: $(cat "$work/stat
 sleep 8 # the paced ones a good way on
 capture_now "$station" docs/station.png
 
-for png in docs/main-window.png docs/progress-running.png docs/progress-done.png docs/station.png; do
+echo "== the History view"
+# The real view, drawn offscreen by its suite on records it makes: a unit's three days, today's totals.
+QT_QPA_PLATFORM=offscreen build/tests/tst_historyview --picture docs/history.png >"$work/history.log" 2>&1 ||
+    fail "the History view's picture was not made: $(cat "$work/history.log")"
+optipng -quiet -o7 -strip all docs/history.png
+
+for png in docs/main-window.png docs/progress-running.png docs/progress-done.png docs/station.png docs/history.png; do
     echo "$png: $(pnmfile <(pngtopnm "$png") | sed 's/.*, \([0-9]* by [0-9]*\).*/\1/'), $(stat -c %s "$png") bytes"
 done
 echo "README.md: velmora-cli's lines updated"

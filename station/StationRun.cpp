@@ -4,14 +4,17 @@
 
 #include <QDir>
 
+LineRecords::Places stationRecordsPlaces(const StationProfile& profile) {
+    // With the line's server, the station's own database holds what waits for the server.
+    const QString own = defaultRecordsDatabase(profile.path);
+    return LineRecords::placesFor(profile.resultsFile, profile.records.isEmpty() ? own : profile.records,
+                                  profile.recordsJournal, own);
+}
+
 StationRun::StationRun(const StationProfile& profile, const UpgradeImage& image, LineSessionEvents& events,
                        StationMemory& memory)
     : settings(profile.line), lineSession(settings, image, events, &lineRecords) {
-    // The station's own database is beside its profile unless the profile names one; with the line's server, it
-    // holds what waits for the server.
-    const QString own = defaultRecordsDatabase(profile.path);
-    const LineRecords::Places places = LineRecords::placesFor(
-        profile.resultsFile, profile.records.isEmpty() ? own : profile.records, profile.recordsJournal, own);
+    const LineRecords::Places places = stationRecordsPlaces(profile);
     if (const std::optional<QString> problem = lineRecords.open(places))
         openProblem = *problem;
     // A file that opens may still take no record (a full disk): that is found now, not at the first unit's end.

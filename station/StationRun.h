@@ -13,6 +13,10 @@
 // pause for them.
 using StationMemory = std::map<QString, PortMemory>;
 
+// Where a profile's records are: its results file, its own database (beside the profile unless the profile names
+// one) and the line's server when it names one. A run keeps them there; the History view asks them there.
+LineRecords::Places stationRecordsPlaces(const StationProfile& profile);
+
 // One run of a station, from Start to the moment every port has stopped and every record is stored: the line's
 // session on the profile's real ports, its records (its own database, the line's server, the results file) and
 // its logs. A new Start makes a new run; what the

@@ -1,5 +1,6 @@
 #include "station/StationWindow.h"
 
+#include "station/HistoryView.h"
 #include "station/PortTile.h"
 #include "station/SetupDialog.h"
 #include "ui/Artwork.h"
@@ -55,6 +56,9 @@ StationWindow::StationWindow(QWidget* parent) : QMainWindow(parent) {
     bar->addSeparator();
     openAction = bar->addAction(tr("Open profile..."), this, &StationWindow::openProfile);
     setupAction = bar->addAction(tr("Set up..."), this, &StationWindow::setUp);
+    bar->addSeparator();
+    historyAction = bar->addAction(tr("History..."), this, &StationWindow::openHistory);
+    historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
 
     tileArea = new QWidget;
     grid = new QGridLayout(tileArea);
@@ -130,6 +134,8 @@ void StationWindow::useProfile(const StationProfile& newProfile) {
     layOutTiles();
     showTotals();
     updateActions();
+    if (history)
+        history->useProfile(profile);
 }
 
 void StationWindow::layOutTiles() {
@@ -292,6 +298,7 @@ void StationWindow::updateActions() {
     stopAction->setEnabled(running());
     openAction->setEnabled(!running());
     setupAction->setEnabled(!running());
+    historyAction->setEnabled(haveProfile);
 }
 
 void StationWindow::showEvent(QShowEvent* event) {
@@ -341,4 +348,17 @@ void StationWindow::setUp() {
     SetupDialog dialog(haveProfile ? profile : StationProfile{}, this);
     if (dialog.exec() == QDialog::Accepted)
         useProfile(dialog.savedProfile());
+}
+
+void StationWindow::openHistory() {
+    if (!history) {
+        // The run's records while the station runs; without a run the view asks the profile's.
+        history = new HistoryView(
+            profile, [this] { return run ? &run->records() : nullptr; }, this);
+        history->setWindowFlag(Qt::Window);
+        history->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    history->show();
+    history->raise();
+    history->activateWindow();
 }

@@ -7,10 +7,12 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <memory>
 
+class HistoryView;
 class PortTile;
 class QAction;
 class QGridLayout;
@@ -43,6 +45,7 @@ protected:
 private:
     void openProfile();
     void setUp();
+    void openHistory();
     void layOutTiles();
     void refreshTiles();
     void showTotals();
@@ -75,6 +78,8 @@ private:
     QAction* stopAction;
     QAction* openAction;
     QAction* setupAction;
+    QAction* historyAction;
+    QPointer<HistoryView> history; // one at a time, beside the station
     QWidget* tileArea;
     QGridLayout* grid;
     QLabel* totals;

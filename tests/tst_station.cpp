@@ -1,7 +1,8 @@
 // The built velmora-station on a real display (Xvfb), with four simulated units as Com1..Com4: one passes, one
 // rejects its image, one NAKs a block and passes, one is unplugged mid-way. The station's totals (read from its
-// "velmora.station" messages), its results file and what each unit received must agree. And a profile whose image
-// has changed since it was made is refused before any byte goes out.
+// "velmora.station" messages), its results file and what each unit received must agree. A unit is found in the
+// History by its identity scanned into it. And a profile whose image has changed since it was made is refused
+// before any byte goes out.
 
 #include "line/StationProfile.h"
 #include "support/BlockLayout.h"
@@ -340,6 +341,31 @@ private slots:
                  qPrintable(station.messages));
         QVERIFY2(waitUntil([&] { return records(results).size() == 1; }, 60000), qPrintable(station.messages));
         QCOMPARE(records(results).first().value("result").toString(), QStringLiteral("ok"));
+    }
+
+    // The operator's History, opened from the keyboard while the station runs: a unit's identity scanned into it
+    // (typed, then Enter) finds the unit's record in the station's own database.
+    void aUnitIsFoundInTheHistory() {
+        const QByteArray content = patternBytes(3000);
+        writeTestFile(work.filePath("history.bin"), content);
+        DevsimProcess unit(QStringLiteral(DEVSIM_PATH), {"--poll-ms", "100", "--serial", "SN-70512"}, config(), 5);
+        const QString results = work.filePath("history.jsonl");
+        const QString profile = writeProfile(work.filePath("history.vstation"),
+                                             {"name = Station 5", "image = history.bin", "sha256 = " + sha256(content),
+                                              "port = Com5", "id-pattern = Serial: (\\S+)", "results = history.jsonl"});
+        Station station(config(), {"--start", profile});
+        QVERIFY2(waitUntil([&] { return records(results).size() == 1; }, 60000), qPrintable(station.messages));
+        const QString window = XDoTool::waitForWindow(QStringLiteral("Velmora Station: Station 5"), 30000);
+        QVERIFY(!window.isEmpty());
+        QVERIFY(XDoTool::focus(window, 10000));
+        QVERIFY(XDoTool::key(QStringLiteral("ctrl+h")));
+        const QString history = XDoTool::waitForWindow(QStringLiteral("History: Station 5"), 30000);
+        QVERIFY2(!history.isEmpty(), qPrintable(station.messages));
+        QVERIFY(XDoTool::focus(history, 10000));
+        QVERIFY(XDoTool::type(QStringLiteral("SN-70512")));
+        QVERIFY(XDoTool::key(QStringLiteral("Return")));
+        QVERIFY2(station.waitFor("velmora.station: history SN-70512: 1 record, from this station's records", 30000),
+                 qPrintable(station.messages));
     }
 
     // An image changed since the profile was made never reaches a unit: the profile is refused, with its line.

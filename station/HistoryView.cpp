@@ -1,0 +1,234 @@
+#include "station/HistoryView.h"
+
+#include "station/HistoryRecords.h"
+#include "station/StationRun.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// What the view shows, among the station's "velmora.station" debug messages, for whoever checks it from outside.
+Q_LOGGING_CATEGORY(lcHistory, "velmora.station", QtInfoMsg)
+
+enum TotalsRow { PassedRow, FailedRow, AlreadyUpgradedRow, YieldRow };
+
+QLabel* plainLabel(const QString& objectName) {
+    auto* label = new QLabel;
+    label->setObjectName(objectName);
+    // Identities and reasons come from outside: shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+void setCell(QTableWidget* table, int row, int column, const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    table->setItem(row, column, item);
+}
+
+void setFigure(QTableWidget* table, int row, int column, const QString& text) {
+    setCell(table, row, column, text, Qt::AlignRight);
+}
+
+} // namespace
+
+HistoryView::HistoryView(const StationProfile& start, std::function<LineRecords*()> recordsOfTheRun, QWidget* parent)
+    : QWidget(parent), recordsOfTheRun(std::move(recordsOfTheRun)) {
+    unitField = new QLineEdit;
+    unitField->setObjectName(QStringLiteral("unit"));
+    unitField->setPlaceholderText(tr("Type or scan a unit's identity"));
+    unitField->setClearButtonEnabled(true);
+    auto* searchButton = new QPushButton(tr("Search"));
+    auto* refreshButton = new QPushButton(tr("Refresh"));
+    refreshButton->setObjectName(QStringLiteral("refresh"));
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(new QLabel(tr("Unit")));
+    searchRow->addWidget(unitField, 1);
+    searchRow->addWidget(searchButton);
+    searchRow->addWidget(refreshButton);
+
+    unitSource = plainLabel(QStringLiteral("unitSource"));
+    unitTable = new QTableWidget(0, int(HistoryRecords::columns().size()));
+    unitTable->setObjectName(QStringLiteral("unitRecords"));
+    unitTable->setHorizontalHeaderLabels(HistoryRecords::columns());
+    unitTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The result says why a unit failed: it takes the room the others leave.
+    unitTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    unitTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    unitTable->verticalHeader()->hide();
+    auto* unitSide = new QVBoxLayout;
+    unitSide->addLayout(searchRow);
+    unitSide->addWidget(unitSource);
+    unitSide->addWidget(unitTable, 1);
+
+    totalsTable = new QTableWidget(4, 2);
+    totalsTable->setObjectName(QStringLiteral("todayTotals"));
+    totalsTable->setVerticalHeaderLabels({tr("Passed"), tr("Failed"), tr("Already upgraded"), tr("Yield")});
+    totalsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    totalsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    totalsTable->setFocusPolicy(Qt::NoFocus);
+    totalsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    totalsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every figure in sight: the table is as large as its cells.
+    totalsTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    totalsTable->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    totalsSource = plainLabel(QStringLiteral("totalsSource"));
+    auto* today = new QGroupBox(tr("Today, from midnight"));
+    auto* todayLayout = new QVBoxLayout(today);
+    todayLayout->addWidget(totalsTable);
+    todayLayout->addWidget(totalsSource);
+    todayLayout->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(unitSide, 1);
+    layout->addWidget(today);
+
+    connect(unitField, &QLineEdit::returnPressed, this, &HistoryView::search);
+    connect(searchButton, &QPushButton::clicked, this, &HistoryView::search);
+    connect(refreshButton, &QPushButton::clicked, this, &HistoryView::refresh);
+    resize(1100, 420);
+    unitField->setFocus(); // a scan goes straight in
+    useProfile(start);
+}
+
+HistoryView::~HistoryView() {
+    // The view's own records go before the view: nothing is asked again of them.
+    if (own)
+        own->disconnect(this);
+}
+
+void HistoryView::useProfile(const StationProfile& newProfile) {
+    profile = newProfile;
+    if (own)
+        own->disconnect(this);
+    own.reset();
+    setWindowTitle(profile.name.isEmpty() ? tr("History") : tr("History: %1").arg(profile.name));
+    totalsTable->setHorizontalHeaderLabels(
+        {tr("The line"), profile.name.isEmpty() ? tr("This station") : profile.name});
+    for (int row = PassedRow; row <= YieldRow; ++row)
+        for (int column = 0; column < 2; ++column)
+            setFigure(totalsTable, row, column, QStringLiteral("-"));
+    refresh();
+}
+
+void HistoryView::search() {
+    unit = unitField->text().trimmed();
+    // The next scan replaces this one.
+    unitField->selectAll();
+    refresh();
+}
+
+void HistoryView::refresh() {
+    askUnit();
+    askTotals();
+}
+
+void HistoryView::askUnit() {
+    if (unit.isEmpty()) {
+        ++unitAsked; // an answer on its way is no longer wanted
+        unitTable->setRowCount(0);
+        unitSource->setText(tr("Type or scan a unit's identity: its records on every station, newest first."));
+        return;
+    }
+    unitSource->setText(tr("%1: asking...").arg(unit));
+    ask(HistoryRecords::unitQuery(unit), unitAsked, &HistoryView::showUnit);
+}
+
+void HistoryView::askTotals() {
+    totalsSource->setText(tr("asking..."));
+    ask(HistoryRecords::todayQuery(QDateTime::currentDateTime()), totalsAsked, &HistoryView::showTotals);
+}
+
+LineRecords* HistoryView::recordsNow(QString* problem) {
+    if (LineRecords* ofTheRun = recordsOfTheRun ? recordsOfTheRun() : nullptr) {
+        // The run's records answer now; two senders would only send the same records to the line's server twice.
+        own.reset();
+        return ofTheRun;
+    }
+    if (!own) {
+        LineRecords::Places places = stationRecordsPlaces(profile);
+        places.resultsFile.clear(); // asking writes nothing there
+        auto opened = std::make_unique<LineRecords>();
+        if (const std::optional<QString> notOpen = opened->open(places)) {
+            *problem = *notOpen;
+            return nullptr; // tried again at the next question
+        }
+        own = std::move(opened);
+    }
+    return own.get();
+}
+
+void HistoryView::ask(const RecordsQuery& query, int& latest, Show show) {
+    const int asked = ++latest;
+    QString problem;
+    LineRecords* records = recordsNow(&problem);
+    if (!records) {
+        (this->*show)({}, problem);
+        return;
+    }
+    // Records that go before they answer (the run ended, or began and the view's own went) take the question
+    // with them: it is asked again of those there are then, unless a newer one was asked meanwhile.
+    auto gone = std::make_shared<QMetaObject::Connection>();
+    *gone = connect(records, &QObject::destroyed, this, [this, query, &latest, asked, show] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, query, &latest, asked, show] {
+                if (asked == latest)
+                    ask(query, latest, show);
+            },
+            Qt::QueuedConnection);
+    });
+    QPointer<HistoryView> self(this);
+    records->askRecords(query, [self, gone, &latest, asked, show](const LineRecords::Found& found) {
+        QObject::disconnect(*gone);
+        if (self && asked == latest)
+            (self.data()->*show)(found, {});
+    });
+}
+
+void HistoryView::showUnit(const LineRecords::Found& found, const QString& unreadable) {
+    unitTable->setRowCount(int(found.records.size()));
+    for (int row = 0; row < found.records.size(); ++row) {
+        const QStringList cells = HistoryRecords::cells(found.records.at(row));
+        for (int column = 0; column < cells.size(); ++column)
+            setCell(unitTable, row, column, cells.at(column));
+    }
+    const QString said = unreadable.isEmpty() ? HistoryRecords::unitText(unit, found)
+                                              : tr("%1: the records cannot be read: %2").arg(unit, unreadable);
+    unitSource->setText(said);
+    qCDebug(lcHistory, "history %s", qPrintable(said));
+}
+
+void HistoryView::showTotals(const LineRecords::Found& found, const QString& unreadable) {
+    const HistoryRecords::DayTotals totals = HistoryRecords::totalsOf(found.records, profile.name);
+    const HistoryRecords::Totals* columns[] = {&totals.line, &totals.station};
+    for (int column = 0; column < 2; ++column) {
+        const HistoryRecords::Totals& t = *columns[column];
+        const bool known = unreadable.isEmpty();
+        setFigure(totalsTable, PassedRow, column, known ? QString::number(t.passed) : QStringLiteral("-"));
+        setFigure(totalsTable, FailedRow, column, known ? QString::number(t.failed) : QStringLiteral("-"));
+        setFigure(totalsTable, AlreadyUpgradedRow, column,
+                  known ? QString::number(t.alreadyUpgraded) : QStringLiteral("-"));
+        setFigure(totalsTable, YieldRow, column, known ? t.yield() : QStringLiteral("-"));
+    }
+    const QString said = unreadable.isEmpty() ? tr("From %1").arg(HistoryRecords::sourceText(found))
+                                              : tr("The records cannot be read: %1").arg(unreadable);
+    totalsSource->setText(said);
+    qCDebug(lcHistory,
+            "history today: line passed %d failed %d already upgraded %d, station passed %d failed %d "
+            "already upgraded %d; %s",
+            totals.line.passed, totals.line.failed, totals.line.alreadyUpgraded, totals.station.passed,
+            totals.station.failed, totals.station.alreadyUpgraded, qPrintable(said));
+}
