@@ -118,7 +118,7 @@ ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const
                 throw Problem{*problem};
         } else if (parser.isSet(QStringLiteral("profile"))) {
             const std::variant<StationProfile, QString> read =
-                readStationProfile(optionValue(parser, QStringLiteral("profile")));
+                readStationProfile(optionValue(parser, QStringLiteral("profile")), ProfileImage::NotNeeded);
             if (const QString* problem = std::get_if<QString>(&read))
                 throw Problem{*problem};
             const StationProfile& profile = std::get<StationProfile>(read);

@@ -25,7 +25,7 @@ LocalDatabase::~LocalDatabase() {
     }
 }
 
-std::optional<QString> LocalDatabase::open(const QString& path) {
+std::optional<QString> LocalDatabase::open(const QString& path, Use use) {
     file = path;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     if (!db.isValid())
@@ -37,20 +37,29 @@ std::optional<QString> LocalDatabase::open(const QString& path) {
         return QStringLiteral("cannot open the records database %1: %2")
             .arg(path, RecordsTable::problemOf(db.lastError()));
     QSqlQuery q(db);
-    // A commit is on the disk when it returns: a power cut loses no record that was shown.
-    for (const QString& pragma : {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=FULL")})
-        if (!q.exec(pragma))
-            return QStringLiteral("%1: %2").arg(path, RecordsTable::problemOf(q.lastError()));
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
         return QStringLiteral("%1 is no records database: %2").arg(path, RecordsTable::problemOf(q.lastError()));
     const int version = q.value(0).toInt();
+    q.finish();
+    // A database of another program's (a wrong path) is never made into ours.
+    if (version == 0 &&
+        (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next() || q.value(0).toInt() > 0))
+        return QStringLiteral("%1 is no records database").arg(path);
+    q.finish();
+    if (use == Use::Read && version == 0)
+        return QStringLiteral("%1 holds no records yet").arg(path);
     if (version > RecordsTable::kSchemaVersion)
         return QStringLiteral("the records database %1 is of a newer Velmora (its schema is version %2, this Velmora "
                               "knows up to %3): use that Velmora or a later one")
             .arg(path)
             .arg(version)
             .arg(RecordsTable::kSchemaVersion);
-    q.finish();
+    if (use == Use::Read)
+        return std::nullopt;
+    // A commit is on the disk when it returns: a power cut loses no record that was shown.
+    for (const QString& pragma : {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=FULL")})
+        if (!q.exec(pragma))
+            return QStringLiteral("%1: %2").arg(path, RecordsTable::problemOf(q.lastError()));
     // Each version's steps in a transaction of their own, so that a database is at one version or the next.
     for (int next = version + 1; next <= RecordsTable::kSchemaVersion; ++next) {
         QStringList steps = RecordsTable::stepTo(next, false);

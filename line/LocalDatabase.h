@@ -18,8 +18,11 @@ public:
     LocalDatabase(const LocalDatabase&) = delete;
     LocalDatabase& operator=(const LocalDatabase&) = delete;
 
-    // Opens (making it, or bringing its schema up to date, when needed); the reason when it cannot.
-    std::optional<QString> open(const QString& path);
+    // Keep: opens to keep records, making the database or bringing its schema up to date when needed. Read:
+    // opens only to read records, changing nothing. The reason when it cannot; a file that holds something else
+    // than records is refused either way, and left as it is.
+    enum class Use { Keep, Read };
+    std::optional<QString> open(const QString& path, Use use = Use::Keep);
     const QString& path() const { return file; }
 
     // forServer: the record waits in the outbox until the line's server has it.

@@ -46,7 +46,7 @@ std::variant<QList<ResultRecord>, QString> selectRecords(const QString& place, c
         if (!QFileInfo::exists(place))
             return QStringLiteral("%1: no such records database").arg(place);
         LocalDatabase database;
-        if (const std::optional<QString> notOpen = database.open(place))
+        if (const std::optional<QString> notOpen = database.open(place, LocalDatabase::Use::Read))
             return *notOpen;
         records = database.select(query.condition(), query.values(), query.most, &problem);
     }

@@ -134,14 +134,15 @@ std::variant<UpgradeImage, QString> checkProfileImage(const QString& path, const
     return checked;
 }
 
-std::variant<StationProfile, QString> readStationProfile(const QString& path) {
+std::variant<StationProfile, QString> readStationProfile(const QString& path, ProfileImage image) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QStringLiteral("%1: %2").arg(path, file.errorString());
-    return parseStationProfile(QString::fromUtf8(file.readAll()), path);
+    return parseStationProfile(QString::fromUtf8(file.readAll()), path, image);
 }
 
-std::variant<StationProfile, QString> parseStationProfile(const QString& content, const QString& path) {
+std::variant<StationProfile, QString> parseStationProfile(const QString& content, const QString& path,
+                                                          ProfileImage imageCheck) {
     StationProfile p;
     p.path = QFileInfo(path).absoluteFilePath();
     p.line.loop = true;
@@ -209,9 +210,11 @@ std::variant<StationProfile, QString> parseStationProfile(const QString& content
             throw Problem{0, QStringLiteral("the profile names no port")};
         if (const std::optional<QString> problem = LineOptions::check(p.line, p.given, {}))
             throw Problem{0, *problem};
-        const std::variant<UpgradeImage, QString> image = checkProfileImage(p.image, p.sha256);
-        if (const QString* problem = std::get_if<QString>(&image))
-            throw Problem{lineOf.value(QStringLiteral("image")), *problem};
+        if (imageCheck == ProfileImage::Checked) {
+            const std::variant<UpgradeImage, QString> image = checkProfileImage(p.image, p.sha256);
+            if (const QString* problem = std::get_if<QString>(&image))
+                throw Problem{lineOf.value(QStringLiteral("image")), *problem};
+        }
     } catch (const Problem& problem) {
         return problem.line ? QStringLiteral("%1:%2: %3").arg(path).arg(problem.line).arg(problem.reason)
                             : QStringLiteral("%1: %2").arg(path, problem.reason);

@@ -29,9 +29,13 @@ struct StationProfile {
 
 // The profile, or why it cannot be used: "FILE:LINE: reason" (unknown key, bad value, missing image, an image
 // that no longer matches its SHA-256). A # at a line's start or after white space starts a comment.
-std::variant<StationProfile, QString> readStationProfile(const QString& path);
+// Reading it only for its records (velmora-cli records --profile), its image need not be at hand.
+enum class ProfileImage { Checked, NotNeeded };
+std::variant<StationProfile, QString> readStationProfile(const QString& path,
+                                                         ProfileImage image = ProfileImage::Checked);
 // The same for a profile's text, as the file `path` would give it: its paths are taken from that file's folder.
-std::variant<StationProfile, QString> parseStationProfile(const QString& text, const QString& path);
+std::variant<StationProfile, QString> parseStationProfile(const QString& text, const QString& path,
+                                                          ProfileImage image = ProfileImage::Checked);
 // Writes the profile to `path`, whole, and only once its text reads back as the station will read it; paths are
 // written relative to that folder when they are below it. The profile as read back, or why nothing was written:
 // a value that would read back otherwise (a # after white space), a profile the station refuses, a file that
