@@ -1,11 +1,13 @@
 // Benchmarks: the transfer through the whole tool against devsim, side by side with lrzsz's sb -k on the same
 // kind of line and device in the same run (paced at 115200 baud with and without a device turnaround, and
 // unpaced as on a USB link), the CPU time per MiB sent, devsim's own CPU time while it paces a line, the device
-// log's cost per MiB, peak memory during an upgrade, and start-up time. One line per figure. A figure that cannot be
-// measured is named and makes the run fail: a benchmark that prints nothing and succeeds would hide exactly that.
+// log's cost per MiB, peak memory during an upgrade, start-up time, and the line's records at a million and from
+// 100 stations at once (RecordsFigures.h). One line per figure. A figure that cannot be measured is named and
+// makes the run fail: a benchmark that prints nothing and succeeds would hide exactly that.
 
 #include "BenchSupport.h"
 #include "CliFigures.h"
+#include "RecordsFigures.h"
 #include "StationFigures.h"
 #include "WineFigure.h"
 #include "support/BlockLayout.h"
@@ -334,6 +336,11 @@ int main(int argc, char* argv[]) {
         stationFigures(std::max(1, args.value(2, QStringLiteral("1")).toInt()));
         return unmeasuredFigures().isEmpty() ? 0 : 1;
     }
+    if (args.value(1) == QStringLiteral("records")) {
+        // Only the line's records at a million and 100 stations on one server (the server as bench/run.sh starts it).
+        recordsFigures();
+        return unmeasuredFigures().isEmpty() ? 0 : 1;
+    }
     if (args.value(1) == QStringLiteral("wine")) {
         // Only the Windows build's figure under Wine (bench/run.sh sets up Wine); the runs as the next argument.
         windowsCliUnderWine(std::max(1, args.value(2, QStringLiteral("1")).toInt()));
@@ -347,6 +354,7 @@ int main(int argc, char* argv[]) {
     pacedEfficiency(5, runs);
     cliFigures(runs);
     stationFigures(runs);
+    recordsFigures();
     if (!unmeasuredFigures().isEmpty()) {
         say(QStringLiteral("FAILED: these figures could not be measured: %1").arg(unmeasuredFigures().join("; ")));
         return 1;
