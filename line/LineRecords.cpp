@@ -60,7 +60,10 @@ public:
             *problem = *notConnected;
             return {};
         }
-        return server.select(query.condition(), query.values(), query.most, problem);
+        QList<ResultRecord> found = server.select(query.condition(), query.values(), query.most, problem);
+        if (!problem->isEmpty())
+            server.disconnect();
+        return found;
     }
 
     void ask(const QString& deviceId, const QByteArray& sha256,
@@ -69,8 +72,8 @@ public:
         std::optional<PreviousPass> pass;
         if (const std::optional<QString> notConnected = server.connect())
             problem = *notConnected;
-        else
-            pass = server.passedBefore(deviceId, sha256, &problem);
+        else if (pass = server.passedBefore(deviceId, sha256, &problem); !problem.isEmpty())
+            server.disconnect(); // a connection that failed a question is not trusted with the next
         reply(pass, problem);
     }
 

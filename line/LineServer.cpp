@@ -101,10 +101,21 @@ std::optional<QString> LineServer::connect() {
         db.close();
         return problem;
     }
+    passQuery = std::make_unique<QSqlQuery>(db);
+    insertQuery = std::make_unique<QSqlQuery>(db);
+    if (!passQuery->prepare(RecordsTable::passStatement(true)) ||
+        !insertQuery->prepare(RecordsTable::insertStatement())) {
+        const QString problem = RecordsTable::problemOf(passQuery->lastError().isValid() ? passQuery->lastError()
+                                                                                         : insertQuery->lastError());
+        disconnect();
+        return problem;
+    }
     return std::nullopt;
 }
 
 void LineServer::disconnect() {
+    passQuery.reset();
+    insertQuery.reset();
     if (QSqlDatabase::contains(connection)) {
         QSqlDatabase::database(connection, false).close();
         QSqlDatabase::removeDatabase(connection);
@@ -154,12 +165,10 @@ std::optional<QString> LineServer::send(const QList<ResultRecord>& records) {
         return QStringLiteral("not connected");
     if (!db.transaction())
         return RecordsTable::problemOf(db.lastError());
-    QSqlQuery q(db);
-    q.prepare(RecordsTable::insertStatement());
     for (const ResultRecord& record : records) {
-        RecordsTable::bind(q, record);
-        if (!q.exec()) {
-            const QString problem = RecordsTable::problemOf(q.lastError());
+        RecordsTable::bind(*insertQuery, record);
+        if (!insertQuery->exec()) {
+            const QString problem = RecordsTable::problemOf(insertQuery->lastError());
             db.rollback();
             return problem;
         }
@@ -171,7 +180,11 @@ std::optional<QString> LineServer::send(const QList<ResultRecord>& records) {
 
 std::optional<PreviousPass> LineServer::passedBefore(const QString& deviceId, const QByteArray& sha256,
                                                      QString* problem) {
-    return RecordsTable::passedBefore(QSqlDatabase::database(connection, false), true, deviceId, sha256, problem);
+    if (!passQuery) {
+        *problem = QStringLiteral("not connected");
+        return std::nullopt;
+    }
+    return RecordsTable::passedBefore(*passQuery, deviceId, sha256, problem);
 }
 
 QList<ResultRecord> LineServer::select(const QString& condition, const QVariantList& values, int most,

@@ -4,7 +4,9 @@
 #include "line/ResultRecord.h"
 
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
+#include <memory>
 #include <optional>
 
 // The line's records on a PostgreSQL server that every station of the line shares, named as libpq names a
@@ -44,5 +46,8 @@ private:
 
     QString name;
     QString connection;
+    // Prepared once per connection, so that each question and each record is one round trip to the server.
+    std::unique_ptr<QSqlQuery> passQuery;
+    std::unique_ptr<QSqlQuery> insertQuery;
     bool newerSchema = false;
 };

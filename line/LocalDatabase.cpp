@@ -110,7 +110,12 @@ std::optional<QString> LocalDatabase::keep(const ResultRecord& record, bool forS
 
 std::optional<PreviousPass> LocalDatabase::passedBefore(const QString& deviceId, const QByteArray& sha256,
                                                         QString* problem) {
-    return RecordsTable::passedBefore(QSqlDatabase::database(connection, false), false, deviceId, sha256, problem);
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    if (!q.prepare(RecordsTable::passStatement(false))) {
+        *problem = RecordsTable::problemOf(q.lastError());
+        return std::nullopt;
+    }
+    return RecordsTable::passedBefore(q, deviceId, sha256, problem);
 }
 
 QList<ResultRecord> LocalDatabase::waitingForServer(int most, QString* problem) {

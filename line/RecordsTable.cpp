@@ -176,10 +176,17 @@ QList<ResultRecord> select(const QSqlDatabase& db, bool postgres, const QString&
     return rowsOf(q, problem);
 }
 
-std::optional<PreviousPass> passedBefore(const QSqlDatabase& db, bool postgres, const QString& deviceId,
-                                         const QByteArray& sha256, QString* problem) {
-    QList<ResultRecord> found = select(db, postgres, QStringLiteral("device_id = ? AND sha256 = ? AND result = 'ok'"),
-                                       {deviceId, QString::fromLatin1(sha256)}, 1, problem);
+QString passStatement(bool postgres) {
+    return QStringLiteral("SELECT %1 FROM %2 WHERE device_id = ? AND sha256 = ? AND result = 'ok' ORDER BY ended_at "
+                          "DESC LIMIT 1")
+        .arg(columns(postgres), kTable);
+}
+
+std::optional<PreviousPass> passedBefore(QSqlQuery& prepared, const QString& deviceId, const QByteArray& sha256,
+                                         QString* problem) {
+    prepared.bindValue(0, deviceId);
+    prepared.bindValue(1, QString::fromLatin1(sha256));
+    const QList<ResultRecord> found = rowsOf(prepared, problem);
     if (found.isEmpty())
         return std::nullopt;
     const ResultRecord& r = found.first();

@@ -34,9 +34,11 @@ QList<ResultRecord> select(const QSqlDatabase& db, bool postgres, const QString&
                            int most, QString* problem);
 // Reads every row of a query that selected columns(); problem set when it failed.
 QList<ResultRecord> rowsOf(QSqlQuery& query, QString* problem);
-// The latest pass of this unit with this image; none when it has not passed (or the question failed: problem).
-std::optional<PreviousPass> passedBefore(const QSqlDatabase& db, bool postgres, const QString& deviceId,
-                                         const QByteArray& sha256, QString* problem);
+// The latest pass of a unit with an image: the statement, with ? for the unit and the image; and its answer from
+// a query prepared with it (none when it has not passed, or the question failed: problem).
+QString passStatement(bool postgres);
+std::optional<PreviousPass> passedBefore(QSqlQuery& prepared, const QString& deviceId, const QByteArray& sha256,
+                                         QString* problem);
 
 // Why a query failed, for people; never with a password in it.
 QString problemOf(const QSqlError& error);

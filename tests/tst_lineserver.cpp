@@ -128,13 +128,15 @@ private slots:
     void aUnitThatPassedOnOneStationIsLeftAloneOnAnother() {
         const QString file = image(patternBytes(3000));
         const QStringList line{"--id-pattern", "Serial: (\\S+)", "--port", "Com1", file};
+        // A unit of its own: the line's server outlives a run of this suite (the test command runs it twice).
+        const QString serial = QStringLiteral("SN-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
         {
-            const auto sn = unit(config("a"), 1, {"--serial", "SN-LINE-1"});
+            const auto sn = unit(config("a"), 1, {"--serial", serial});
             Station a(config("a"), "a", line);
             QCOMPARE(a.finish(), 0);
             QCOMPARE(jsonLines(a.out).value(0).value("result").toString(), QStringLiteral("ok"));
         }
-        const auto sn = unit(config("b"), 1, {"--serial", "SN-LINE-1", "--trace"});
+        const auto sn = unit(config("b"), 1, {"--serial", serial, "--trace"});
         Station b(config("b"), "b", line);
         QCOMPARE(b.finish(), 0);
         const QJsonObject r = jsonLines(b.out).value(0);
