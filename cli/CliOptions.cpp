@@ -86,6 +86,7 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
          "With --records naming a server: this computer's own database, where every record is committed first and "
          "waits until the server has it (default: records.db in velmora-cli's folder of the user's data).",
          "FILE"},
+        {"operator", "Who works at the line: their name or badge goes into every record.", "NAME"},
         {"reupgrade",
          "Upgrade a unit that passed with this image before all the same (a repaired unit); without it, such a unit "
          "is left alone."},
@@ -136,7 +137,7 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
     }
     try {
         // Given twice, all but the last would be dropped without a word.
-        for (const QString& once : {QStringLiteral("results"), QStringLiteral("records"),
+        for (const QString& once : {QStringLiteral("results"), QStringLiteral("records"), QStringLiteral("operator"),
                                     QStringLiteral("records-journal"), QStringLiteral("log-dir"),
                                     QStringLiteral("baud"), QStringLiteral("ready-text"), QStringLiteral("id-pattern"),
                                     QStringLiteral("next-device"), QStringLiteral("count"), QStringLiteral("profile")})
@@ -156,6 +157,7 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
             // A line's records the same way whichever face runs it: in the profile's database, by default beside it.
             options.records = profile.records.isEmpty() ? defaultRecordsDatabase(profile.path) : profile.records;
             options.recordsJournal = profile.recordsJournal;
+            options.askOperator = profile.askOperator;
             options.logDir = profile.logDir;
             line = profile.line;
             given = profile.given;
@@ -215,6 +217,11 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         if (!options.recordsJournal.isEmpty() && !LineServer::namesServer(options.records))
             throw Problem{QStringLiteral("--records-journal keeps the records that wait for the line's server: give "
                                          "--records a server")};
+        if (parser.isSet(QStringLiteral("operator"))) {
+            options.operatorName = parser.value(QStringLiteral("operator")).trimmed();
+            if (options.operatorName.isEmpty())
+                throw Problem{QStringLiteral("--operator takes the name or badge of who works at the line")};
+        }
         if (parser.isSet(QStringLiteral("log-dir")))
             options.logDir = parser.value(QStringLiteral("log-dir"));
         options.verbose = parser.isSet(QStringLiteral("verbose"));

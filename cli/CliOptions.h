@@ -17,6 +17,8 @@ struct CliOptions {
     QString records;        // the records' database: a file, or the line's server; empty for none
     QString recordsJournal; // with a server: this computer's own database; empty for the user's data folder
     QString logDir;
+    QString operatorName; // in every record; asked on the terminal when a profile says "operator = ask"
+    bool askOperator = false;
     bool verbose = false;
     bool listPorts = false;
     QByteArray imageSha256; // from a profile: the image must still be this one

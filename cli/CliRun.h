@@ -18,6 +18,7 @@ public:
     // Ctrl-C, SIGTERM or SIGHUP: every running transfer is cancelled on its line; exitCode says which.
     void interrupt(int exitCode);
     void enterPressed() { session.enterPressed(); }
+    void signOn(const QString& name) { session.signOn(name); }
     int exitCode() const;
 
 private:

@@ -64,6 +64,7 @@ const QStringList& keys() {
         QStringLiteral("passes"),
         QStringLiteral("failures"),
         QStringLiteral("previous_id"),
+        QStringLiteral("operator"),
     };
     return list;
 }

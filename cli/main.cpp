@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTextStream>
 #include <QTimer>
 
 #include <csignal>
@@ -97,6 +98,15 @@ int main(int argc, char* argv[]) {
     const UpgradeImage& image = std::get<UpgradeImage>(checked);
     if (!options.logDir.isEmpty() && !QDir().mkpath(options.logDir))
         return fail(QStringLiteral("cannot create the log folder %1").arg(options.logDir));
+    // A line that asks who works at it asks on the terminal, before any byte goes to any port.
+    if (options.askOperator && options.operatorName.isEmpty()) {
+        if (!isTerminal(stdin))
+            return fail(QStringLiteral("this line asks who works at it (operator = ask): give --operator NAME"));
+        writeText(stderr, QStringLiteral("Operator (name or badge): "));
+        options.operatorName = QTextStream(stdin).readLine().trimmed();
+        if (options.operatorName.isEmpty())
+            return fail(QStringLiteral("nobody signed on: this line asks who works at it"));
+    }
     if (options.line.nextDevice == NextDevice::Enter && !isTerminal(stdin))
         return fail(QStringLiteral("--next-device enter waits for Enter on a terminal, and standard input is none"));
     // The records' database and the results file can be written, or nothing is attempted.
@@ -120,6 +130,7 @@ int main(int argc, char* argv[]) {
     ProgressReport report(reportStyle(options), image, options.line, options.verbose,
                           [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection); });
     CliRun run(options, image, report, keepsRecords ? &records : nullptr);
+    run.signOn(options.operatorName);
     // Records that wait for the line's server are said when that changes; they never hold up a device.
     QObject::connect(&records, &LineRecords::waitingChanged, &app, [&report](int count, const QString& why) {
         report.notice(nullptr, count > 0 ? LineRecords::waitingText(count, why)

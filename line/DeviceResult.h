@@ -9,7 +9,8 @@
 
 // One device's result, as every face shows it and the records keep it.
 struct DeviceResult {
-    QString id; // the record's UUID, made when the device started
+    QString id;           // the record's UUID, made when the device started
+    QString operatorName; // who was signed on when it started; empty for nobody
     QDateTime startedAt;
     QDateTime endedAt;
     ErrorCode code = ErrorCode::None;

@@ -47,6 +47,10 @@ public:
     void interrupt();
     // The operator's Enter: the ports that wait for it go on.
     void enterPressed();
+    // An operator signs on (a shift change): the units that start from now on are theirs; the ones that run
+    // carry on under the name they began with.
+    void signOn(const QString& name) { operatorName = name; }
+    QString signedOn() const override { return operatorName; }
     // One port out of the run (a station's tile): its transfer is cancelled on its line, its result kept, and it
     // takes no further device; the others run on. restartPort() takes it back into the run.
     void stopPort(PortLine& port);
@@ -84,6 +88,7 @@ private:
     int failures = 0;
     int stoppedPorts = 0;
     int recordsInFlight = 0;
+    QString operatorName;
     bool stopAsked = false;
     bool recordsLost = false;
 };

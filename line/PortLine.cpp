@@ -125,6 +125,7 @@ void PortLine::startDevice() {
     deviceStartedMs = nowMs();
     deviceStartedAt = wallClock();
     deviceRecordId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    deviceOperator = events.signedOn();
     activity = Activity::Device;
     logic.progress().reset();
     log.note(QStringLiteral("device %1 started").arg(memory.devices));
@@ -166,6 +167,7 @@ void PortLine::sequenceEnded() {
 DeviceResult PortLine::resultOf(const DeviceSequence::Outcome& outcome) {
     DeviceResult result;
     result.id = deviceRecordId;
+    result.operatorName = deviceOperator;
     result.startedAt = deviceStartedAt;
     result.endedAt = wallClock();
     result.alreadyUpgraded = outcome.alreadyUpgraded;

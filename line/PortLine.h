@@ -31,6 +31,8 @@ public:
     virtual void devicePrinted(PortLine& port, const QStringList& lines) = 0;
     // Something the operator should know that is no device's result: why the port cannot be opened.
     virtual void notice(PortLine& port, const QString& text) = 0;
+    // Who is signed on at the line now: a unit's record names the operator of the moment it started.
+    virtual QString signedOn() const { return {}; }
 };
 
 // One port of a production line: its devices one after the other, each through the device sequence, and in a
@@ -143,4 +145,5 @@ private:
     qint64 deviceStartedMs = 0;
     QString deviceRecordId; // the record's id of the device that runs, made when it started
     QDateTime deviceStartedAt;
+    QString deviceOperator; // signed on when it started: its work carries on under that name
 };

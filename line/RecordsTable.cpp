@@ -33,6 +33,7 @@ const QStringList kColumns{
     QStringLiteral("passes"),
     QStringLiteral("failures"),
     QStringLiteral("previous_id"),
+    QStringLiteral("operator"), // since version 2
 };
 
 QVariant textOrNull(const QString& text) {
@@ -68,6 +69,9 @@ QStringList stepTo(int version, bool postgres) {
             QStringLiteral("CREATE INDEX velmora_records_ended ON %1 (ended_at)").arg(kTable),
             QStringLiteral("CREATE INDEX velmora_records_station ON %1 (station, ended_at)").arg(kTable),
         };
+    case 2:
+        // Who did the work: the operator signed on when the unit started.
+        return {QStringLiteral("ALTER TABLE %1 ADD COLUMN operator TEXT").arg(kTable)};
     default:
         return {};
     }
@@ -106,6 +110,7 @@ void bind(QSqlQuery& q, const ResultRecord& r) {
     q.addBindValue(r.passes);
     q.addBindValue(r.failures);
     q.addBindValue(textOrNull(r.previousId));
+    q.addBindValue(textOrNull(r.operatorName));
 }
 
 QString columns(bool postgres, const QString& table) {
@@ -150,6 +155,7 @@ ResultRecord fromRow(const QSqlQuery& q) {
     r.passes = q.value(21).toInt();
     r.failures = q.value(22).toInt();
     r.previousId = q.value(23).toString();
+    r.operatorName = q.value(24).toString();
     return r;
 }
 

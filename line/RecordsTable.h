@@ -14,7 +14,7 @@
 // and a database of a newer version than this tool knows is refused.
 namespace RecordsTable {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 inline const QString kTable = QStringLiteral("velmora_records");
 
 // The statements that bring a database from the version before to this one.

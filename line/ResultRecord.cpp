@@ -54,6 +54,7 @@ ResultRecord ResultRecord::of(const QString& port, const UpgradeImage& image, co
     r.failures = result.failures;
     if (result.alreadyUpgraded)
         r.previousId = result.alreadyUpgraded->recordId;
+    r.operatorName = result.operatorName;
     return r;
 }
 
@@ -85,6 +86,8 @@ QJsonObject ResultRecord::toJson() const {
         o.insert(QStringLiteral("station"), station);
     if (!previousId.isEmpty())
         o.insert(QStringLiteral("previous_id"), previousId);
+    if (!operatorName.isEmpty())
+        o.insert(QStringLiteral("operator"), operatorName);
     return o;
 }
 
@@ -120,6 +123,7 @@ std::optional<ResultRecord> ResultRecord::fromJson(const QJsonObject& o) {
     r.passes = o.value(QStringLiteral("passes")).toInt();
     r.failures = o.value(QStringLiteral("failures")).toInt();
     r.previousId = text("previous_id");
+    r.operatorName = text("operator");
     if (r.id.isEmpty() || !r.endedAt.isValid() || r.port.isEmpty() || r.result.isEmpty())
         return std::nullopt;
     return r;

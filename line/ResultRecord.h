@@ -35,7 +35,8 @@ struct ResultRecord {
     int device = 0;
     int passes = 0;
     int failures = 0;
-    QString previousId; // already upgraded: the record of the pass that makes it so
+    QString previousId;   // already upgraded: the record of the pass that makes it so
+    QString operatorName; // who was signed on when the unit started; empty for nobody
 
     // A device's result on a port, as a record: the time stamps from the result, the host and version of this
     // tool.

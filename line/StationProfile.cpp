@@ -14,9 +14,9 @@ namespace {
 
 constexpr qsizetype kMostPorts = 32; // as many tiles as a screen shows legibly
 
-const QStringList kOwnKeys{QStringLiteral("name"),    QStringLiteral("image"),          QStringLiteral("sha256"),
-                           QStringLiteral("port"),    QStringLiteral("results"),        QStringLiteral("log-dir"),
-                           QStringLiteral("records"), QStringLiteral("records-journal")};
+const QStringList kOwnKeys{QStringLiteral("name"),    QStringLiteral("image"),           QStringLiteral("sha256"),
+                           QStringLiteral("port"),    QStringLiteral("results"),         QStringLiteral("log-dir"),
+                           QStringLiteral("records"), QStringLiteral("records-journal"), QStringLiteral("operator")};
 
 bool repeats(const QString& key) {
     if (key == QStringLiteral("port"))
@@ -116,6 +116,8 @@ QList<Entry> entriesOf(const StationProfile& p, const QString& savedAt) {
         put(QStringLiteral("records-journal"), place(p.recordsJournal));
     if (s.reupgrade)
         put(QStringLiteral("reupgrade"), QStringLiteral("yes"));
+    if (p.askOperator)
+        put(QStringLiteral("operator"), QStringLiteral("ask"));
     return entries;
 }
 
@@ -187,6 +189,12 @@ std::variant<StationProfile, QString> parseStationProfile(const QString& content
                                 : key == QStringLiteral("log-dir") ? p.logDir
                                                                    : p.recordsJournal;
                 path = value.isEmpty() ? QString() : folder.absoluteFilePath(value);
+            } else if (key == QStringLiteral("operator")) {
+                if (value != QStringLiteral("ask"))
+                    throw Problem{number, QStringLiteral("operator is ask (Start asks who works at the station), "
+                                                         "not '%1'")
+                                              .arg(value)};
+                p.askOperator = true;
             } else if (key == QStringLiteral("records")) {
                 if (const std::optional<QString> problem = LineServer::problemWith(value))
                     throw Problem{number, *problem};

@@ -20,11 +20,12 @@ struct StationProfile {
     QByteArray sha256;
     QStringList ports;
     LineSettings line;
-    QString resultsFile;    // absolute; empty for none
-    QString logDir;         // absolute; empty for none
-    QString records;        // the records' database: a file (absolute) or the line's server; empty for the default
-    QString recordsJournal; // with a server: this station's own database (absolute); empty for the default
-    QSet<QString> given;    // the keys the file gives
+    QString resultsFile;      // absolute; empty for none
+    QString logDir;           // absolute; empty for none
+    QString records;          // the records' database: a file (absolute) or the line's server; empty for the default
+    QString recordsJournal;   // with a server: this station's own database (absolute); empty for the default
+    bool askOperator = false; // "operator = ask": Start asks who works at the station, and every record names them
+    QSet<QString> given;      // the keys the file gives
 };
 
 // The profile, or why it cannot be used: "FILE:LINE: reason" (unknown key, bad value, missing image, an image

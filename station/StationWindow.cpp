@@ -12,7 +12,9 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QScreen>
@@ -59,6 +61,8 @@ StationWindow::StationWindow(QWidget* parent) : QMainWindow(parent) {
     bar->addSeparator();
     historyAction = bar->addAction(tr("History..."), this, &StationWindow::openHistory);
     historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    // A shift change: the next operator signs on while the station runs; units already running stay the last's.
+    signOnAction = bar->addAction(tr("Sign on..."), this, [this] { signOn(); });
 
     tileArea = new QWidget;
     grid = new QGridLayout(tileArea);
@@ -119,6 +123,7 @@ void StationWindow::useProfile(const StationProfile& newProfile) {
     profile = newProfile;
     haveProfile = true;
     memory.clear();
+    operatorName.clear(); // another line: whoever works at it signs on there
     setWindowTitle(profile.name.isEmpty() ? tr("Velmora Station") : tr("Velmora Station: %1").arg(profile.name));
     model = std::make_unique<StationModel>(profile.ports, clock);
     connect(model.get(), &StationModel::tileChanged, this, [this](int i) { changedTiles.insert(i); });
@@ -189,6 +194,8 @@ void StationWindow::showTotals() {
                        .arg(t.alreadyUpgraded)
                        .arg(t.unitsPerHour, 0, 'f', 1)
                        .arg(QFileInfo(profile.image).fileName(), QString::fromLatin1(profile.sha256.left(12)));
+    if (!operatorName.isEmpty())
+        text += tr("   Operator %1").arg(operatorName);
     if (!recordsWaiting.isEmpty())
         text += u'\n' + recordsWaiting;
     totals->setText(text);
@@ -231,7 +238,10 @@ void StationWindow::start() {
         return;
     }
     image = std::get<UpgradeImage>(checked);
+    if (profile.askOperator && operatorName.isEmpty() && !signOn())
+        return;
     run = std::make_unique<StationRun>(profile, image, *model, memory);
+    run->session().signOn(operatorName);
     if (!run->problem().isEmpty()) {
         qCDebug(lcStation, "refused %s", qPrintable(run->problem()));
         QMessageBox::warning(this, windowTitle(), tr("Not started: %1").arg(run->problem()));
@@ -248,6 +258,22 @@ void StationWindow::start() {
     run->start();
     qCDebug(lcStation, "started");
     updateActions();
+}
+
+bool StationWindow::signOn() {
+    // A line edit that takes Enter: a badge scanner is a keyboard that ends with Enter.
+    bool ok = false;
+    const QString name =
+        QInputDialog::getText(this, tr("Sign on"), tr("Operator's name or badge:"), QLineEdit::Normal, {}, &ok)
+            .trimmed();
+    if (!ok || name.isEmpty())
+        return false;
+    operatorName = name;
+    if (run)
+        run->session().signOn(operatorName);
+    qCDebug(lcStation, "operator %s", qPrintable(operatorName));
+    showTotals();
+    return true;
 }
 
 void StationWindow::stop() {
@@ -299,6 +325,7 @@ void StationWindow::updateActions() {
     openAction->setEnabled(!running());
     setupAction->setEnabled(!running());
     historyAction->setEnabled(haveProfile);
+    signOnAction->setVisible(haveProfile && profile.askOperator);
 }
 
 void StationWindow::showEvent(QShowEvent* event) {

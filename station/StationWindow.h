@@ -52,6 +52,8 @@ private:
     void addRecord();
     void runFinished();
     void updateActions();
+    // Asks who works at the station; true when someone signed on.
+    bool signOn();
     // A logout or shutdown ends the program as soon as this returns: it stops the run first, as Stop does.
     void stopBeforeTheSessionEnds();
 
@@ -71,6 +73,7 @@ private:
     QElapsedTimer sinceProbe;
     qint64 mostLateMs = 0;
     QString recordsWaiting; // "12 records wait for the line's database: ..."; empty when none waits
+    QString operatorName;   // signed on at the station, when its profile asks who works at it
     bool closeWhenStopped = false;
     bool quitWhenStopped = false;
 
@@ -79,6 +82,7 @@ private:
     QAction* openAction;
     QAction* setupAction;
     QAction* historyAction;
+    QAction* signOnAction;
     QPointer<HistoryView> history; // one at a time, beside the station
     QWidget* tileArea;
     QGridLayout* grid;

@@ -204,6 +204,59 @@ private slots:
         QVERIFY(adminDo("velmora", {"DROP DATABASE " + name}));
     }
 
+    // A server's table of an older version is brought up to date in place by its owner's first connection; a
+    // station's role, which may not change it, is refused with the way out, until then.
+    void anOlderTableOnTheServerIsBroughtUpToDate() {
+        const QString name = QStringLiteral("velmora_older_%1").arg(QCoreApplication::applicationPid());
+        const QString admin = qEnvironmentVariable("VELMORA_PG_ADMIN_URL");
+        const auto on = [](QString url, const QString& database) {
+            return url.replace(QRegularExpression("/velmora\\?"), "/" + database + "?");
+        };
+        const auto adminDo = [&](const QString& database, const QStringList& statements) {
+            const QString connection = QUuid::createUuid().toString();
+            bool ok = true;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", connection);
+                db.setConnectOptions(LineServer::connectionString(on(admin, database)));
+                ok = db.open();
+                QSqlQuery q(db);
+                for (const QString& s : statements)
+                    ok = ok && q.exec(s);
+            }
+            QSqlDatabase::removeDatabase(connection);
+            return ok;
+        };
+        QVERIFY(adminDo("velmora", {"CREATE DATABASE " + name}));
+        QVERIFY(adminDo(name, QStringList{"CREATE TABLE velmora_schema (version integer NOT NULL)",
+                                          "INSERT INTO velmora_schema VALUES (1)"} +
+                                  RecordsTable::stepTo(1, true) +
+                                  QStringList{"GRANT SELECT ON velmora_schema TO velmora_station",
+                                              "GRANT SELECT, INSERT ON velmora_records TO velmora_station"}));
+        {
+            LineServer station(on(server, name));
+            const std::optional<QString> problem = station.connect();
+            QVERIFY(problem.has_value());
+            QVERIFY2(problem->contains("make it with the SQL in Velmora's README"), qPrintable(*problem));
+            QVERIFY(!station.refusedForGood());
+        }
+        {
+            LineServer owner(on(admin, name));
+            QCOMPARE(owner.connect(), std::nullopt);
+        }
+        {
+            LineServer station(on(server, name));
+            QCOMPARE(station.connect(), std::nullopt);
+            ResultRecord r = record("OLDER-1", "A", 0);
+            r.operatorName = "Anna Berg";
+            QCOMPARE(station.send({r}), std::nullopt);
+            QString problem;
+            const QList<ResultRecord> back = station.select("device_id = ?", {QStringLiteral("OLDER-1")}, 10, &problem);
+            QCOMPARE(problem, QString());
+            QCOMPARE(back.value(0).operatorName, QStringLiteral("Anna Berg"));
+        }
+        QVERIFY(adminDo("velmora", {"DROP DATABASE " + name}));
+    }
+
     // The station's role may add records and read them, and nothing else: it works so, and cannot make tables.
     void theStationsRoleNeedsOnlyInsertAndSelect() {
         LineServer station(server);

@@ -899,6 +899,27 @@ private slots:
             QVERIFY(r.keptBefore);
     }
 
+    // A unit's record names the operator signed on when it started, also when another signs on while it runs (a
+    // shift change): the next unit is the new operator's.
+    void theOperatorIsTheOneSignedOnAtTheStart() {
+        LineRig rig(settingsFrom({"--loop", "--next-device", "enter", "--count", "2"}), QByteArray(20000, 'o'));
+        LineRig::Port& port = rig.addPort(kX);
+        rig.plug(port);
+        rig.session.signOn("Anna Berg");
+        rig.start();
+        QVERIFY(reach(rig, port, "sending"));
+        rig.session.signOn("Ben Ito");
+        QVERIFY(rig.runUntilResults(1));
+        QCOMPARE(rig.results.at(0).result.operatorName, QStringLiteral("Anna Berg"));
+        QCOMPARE(rig.records.kept.at(0).operatorName, QStringLiteral("Anna Berg"));
+        QVERIFY(rig.runUntil([&] { return port.line.waitsForEnter(); }, 10000));
+        rig.plug(port);
+        rig.session.enterPressed();
+        QVERIFY(rig.runUntilResults(2));
+        QCOMPARE(rig.records.kept.at(1).operatorName, QStringLiteral("Ben Ito"));
+        QCOMPARE(rig.records.kept.at(1).toJson().value("operator").toString(), QStringLiteral("Ben Ito"));
+    }
+
     // One identity on two ports at once: the second is not upgraded, and says why.
     void oneIdentityOnTwoPortsAtOnce() {
         LineRig rig(settingsFrom({"--id-pattern", "Serial: (\\S+)"}));

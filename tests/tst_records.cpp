@@ -155,6 +155,66 @@ private slots:
         }
     }
 
+    // A database of the first version is brought up to date in place, every record kept: the records that were
+    // there come back as they were, and new ones carry the operator.
+    void anOlderSchemaIsBroughtUpToDateInPlace() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("v1.db");
+        const ResultRecord old = record("SN-1", "ok", kImageA, 1);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "v1");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const QString& step : RecordsTable::stepTo(1, false))
+                QVERIFY2(q.exec(step), qPrintable(q.lastError().text()));
+            QVERIFY(q.exec("CREATE TABLE velmora_outbox (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL "
+                           "UNIQUE)"));
+            QVERIFY(q.exec("PRAGMA user_version = 1"));
+            // A record as the first version wrote it: without the later columns.
+            q.prepare(
+                "INSERT INTO velmora_records (id, started_at, ended_at, host, tool_version, station, port, "
+                "result, device_id, file, bytes, sha256, seconds, transfer_seconds, bytes_per_second, "
+                "sent_bytes, resends, device, passes, failures) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+            for (const QVariant& v : QVariantList{old.id,
+                                                  recordTime(old.startedAt),
+                                                  recordTime(old.endedAt),
+                                                  old.host,
+                                                  old.toolVersion,
+                                                  old.station,
+                                                  old.port,
+                                                  old.result,
+                                                  old.deviceId,
+                                                  old.file,
+                                                  old.bytes,
+                                                  QString::fromLatin1(old.sha256),
+                                                  old.seconds,
+                                                  *old.transferSeconds,
+                                                  old.bytesPerSecond,
+                                                  old.sentBytes,
+                                                  old.resends,
+                                                  old.device,
+                                                  old.passes,
+                                                  old.failures})
+                q.addBindValue(v);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("v1");
+        LineRecords records;
+        QCOMPARE(records.open({{}, path, {}}), std::nullopt);
+        ResultRecord signedOn = record("SN-2", "ok", kImageA, 2);
+        signedOn.operatorName = "Anna Berg";
+        QCOMPARE(keep(records, signedOn), QString());
+        LocalDatabase db;
+        QCOMPARE(db.open(path), std::nullopt);
+        QString problem;
+        const QList<ResultRecord> back = db.select({}, {}, 10, &problem);
+        QCOMPARE(back.size(), 2);
+        QCOMPARE(back.at(0).toJson(), signedOn.toJson());
+        QCOMPARE(back.at(1).toJson(), old.toJson());
+    }
+
     // A database made by a later Velmora is refused with a clear message; one of this version opens as it is.
     void aNewerSchemaIsRefused() {
         QTemporaryDir dir;
@@ -209,8 +269,11 @@ private slots:
         QString statements;
         for (const QString& statement : text.split(u';'))
             statements += words(statement.section(u'\n', 0, -1).remove(QRegularExpression("--[^\n]*"))) + u';';
-        for (const QString& step : RecordsTable::stepTo(1, true))
-            QVERIFY2(statements.contains(words(step) + u';'), qPrintable(step));
+        for (int version = 1; version <= RecordsTable::kSchemaVersion; ++version)
+            for (const QString& step : RecordsTable::stepTo(version, true))
+                QVERIFY2(statements.contains(words(step) + u';'), qPrintable(step));
+        QVERIFY(statements.contains(
+            QStringLiteral("INSERT INTO velmora_schema(version) VALUES(%1);").arg(RecordsTable::kSchemaVersion)));
         QFile readme(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../README.md"));
         QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
         QVERIFY(QString::fromUtf8(readme.readAll()).contains("```sql\n" + text + "```"));

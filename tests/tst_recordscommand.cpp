@@ -200,7 +200,7 @@ private slots:
         const QByteArray csvHeader =
             "id,started_at,ended_at,host,tool_version,station,port,result,error,error_code,device_id,verdict,file,"
             "bytes,sha256,seconds,transfer_seconds,bytes_per_second,sent_bytes,resends,device,passes,failures,"
-            "previous_id\r\n";
+            "previous_id,operator\r\n";
 
         QTest::newRow("table") << QStringList{"--unit", "SN-006"}
                                << QByteArray("ENDED                STATION            PORT  UNIT    RESULT  ERROR CODE "
@@ -214,11 +214,11 @@ private slots:
                                     QStringLiteral(
                                         "00000000-0000-4000-8000-000000000009,%1,%2,station-pc,1.3.0,\"Line 3, "
                                         "station A\",Com1,ok,,,SN-006,,/srv/fw/fw-2.4.bin,262144,%5,59.5,57.5,4559,"
-                                        "262144,2,9,1,0,\r\n"
+                                        "262144,2,9,1,0,,\r\n"
                                         "00000000-0000-4000-8000-000000000008,%3,%4,station-pc,1.3.0,\"Line 3, "
                                         "station A\",Com2,failed,\"the device reported: \"\"Image rejected, bad "
                                         "signature\"\"\nretry\",device_rejected,SN-006,\"Image rejected, bad "
-                                        "signature\",/srv/fw/fw-2.4.bin,262144,%5,59.5,,0,0,2,8,0,1,\r\n")
+                                        "signature\",/srv/fw/fw-2.4.bin,262144,%5,59.5,,0,0,2,8,0,1,,\r\n")
                                         .arg(recordTime(r9.startedAt), recordTime(r9.endedAt), recordTime(r8.startedAt),
                                              recordTime(r8.endedAt), QString::fromLatin1(kSha256))
                                         .toUtf8();
@@ -285,7 +285,7 @@ private slots:
     // Every key a record carries is a column of the CSV, in the header's order.
     void csvHasEveryKey() {
         ResultRecord full = lineRecords()[5];
-        full.error = full.errorCode = full.verdict = QStringLiteral("x");
+        full.error = full.errorCode = full.verdict = full.previousId = full.operatorName = QStringLiteral("x");
         QStringList keys = full.toJson().keys();
         QStringList columns = RecordsListing::keys();
         QCOMPARE(columns.size(), keys.size());

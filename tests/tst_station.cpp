@@ -368,6 +368,27 @@ private slots:
                  qPrintable(station.messages));
     }
 
+    // A line that asks who works at it: Start asks, a badge scanner types the name and Enter, and every record
+    // names the operator.
+    void theOperatorSignsOnAtStart() {
+        const QByteArray content = patternBytes(3000);
+        writeTestFile(work.filePath("operator.bin"), content);
+        DevsimProcess unit(QStringLiteral(DEVSIM_PATH), {"--poll-ms", "100"}, config(), 4);
+        const QString results = work.filePath("operator.jsonl");
+        const QString profile = writeProfile(work.filePath("operator.vstation"),
+                                             {"name = Operated", "image = operator.bin", "sha256 = " + sha256(content),
+                                              "port = Com4", "operator = ask", "results = operator.jsonl"});
+        Station station(config(), {"--start", profile});
+        const QString dialog = XDoTool::waitForWindow(QStringLiteral("Sign on"), 60000);
+        QVERIFY2(!dialog.isEmpty(), qPrintable(station.messages));
+        QVERIFY(XDoTool::focus(dialog, 10000));
+        QVERIFY(XDoTool::type(QStringLiteral("Anna Berg")) && XDoTool::key(QStringLiteral("Return")));
+        QVERIFY2(station.waitFor("velmora.station: operator Anna Berg"), qPrintable(station.messages));
+        QVERIFY2(waitUntil([&] { return records(results).size() == 1; }, 60000), qPrintable(station.messages));
+        QCOMPARE(records(results).first().value("operator").toString(), QStringLiteral("Anna Berg"));
+        QCOMPARE(records(results).first().value("result").toString(), QStringLiteral("ok"));
+    }
+
     // An image changed since the profile was made never reaches a unit: the profile is refused, with its line.
     void aProfileWhoseImageChangedIsRefused() {
         const QString image = writeTestFile(work.filePath("fw2.bin"), patternBytes(3000));

@@ -38,3 +38,7 @@ CREATE INDEX velmora_records_station ON velmora_records (station, ended_at);
 
 GRANT SELECT ON velmora_schema TO velmora_station;
 GRANT SELECT, INSERT ON velmora_records TO velmora_station;
+
+-- Version 2: who did the work, the operator signed on when the unit started.
+ALTER TABLE velmora_records ADD COLUMN operator TEXT;
+INSERT INTO velmora_schema (version) VALUES (2);
