@@ -32,6 +32,8 @@ QString errorCodeName(ErrorCode code) {
         return QStringLiteral("duplicate_identity");
     case ErrorCode::ImageProblem:
         return QStringLiteral("image_problem");
+    case ErrorCode::IdentityMismatch:
+        return QStringLiteral("identity_mismatch");
     }
     return {};
 }
@@ -68,6 +70,12 @@ QString portLost(bool refusedWrite, const QString& device) {
 
 QString duplicateIdentity(const QString& id, const QString& otherPort) {
     return QStringLiteral("device %1 is being upgraded on %2 at the same time").arg(id, otherPort);
+}
+
+QString identityMismatch(const QString& printed, const QString& label, const QString& port) {
+    if (printed.isEmpty())
+        return QStringLiteral("the unit says nothing of who it is, its label %1: is the right unit on %2?").arg(label, port);
+    return QStringLiteral("the unit says %1, its label %2: is the right unit on %3?").arg(printed, label, port);
 }
 
 QString cancelledByDevice(const QString& reason) {

@@ -18,6 +18,7 @@ enum class ErrorCode {
     Interrupted,       // Ctrl-C, a signal, or Stop
     DuplicateIdentity, // the same identity is being upgraded on another port
     ImageProblem,      // the image could not be sent as block 0 announced it
+    IdentityMismatch,  // the identity the unit printed is not the one on its label
 };
 
 // The code's stable name, as JSON and the results file carry it: "no_answer", "port_lost", ...; empty for None.
@@ -34,4 +35,6 @@ QString portLost(bool refusedWrite, const QString& device);
 QString duplicateIdentity(const QString& id, const QString& otherPort);
 // The device cancelled; reason: what it said, if anything.
 QString cancelledByDevice(const QString& reason);
+// The unit printed another identity than its label's (printed empty: none at all).
+QString identityMismatch(const QString& printed, const QString& label, const QString& port);
 } // namespace FailureText

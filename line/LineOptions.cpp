@@ -43,6 +43,8 @@ const QList<Setting>& settingsWithValues() {
         {QStringLiteral("verdict-timeout"), QStringLiteral("S")},
         {QStringLiteral("id-pattern"), QStringLiteral("REGEX")},
         {QStringLiteral("next-device"), QStringLiteral("HOW")},
+        {QStringLiteral("scan"), QStringLiteral("HOW")},
+        {QStringLiteral("scan-pattern"), QStringLiteral("REGEX")},
         {QStringLiteral("count"), QStringLiteral("N")},
     };
     return all;
@@ -123,6 +125,22 @@ std::optional<QString> apply(LineSettings& s, const QString& name, const QString
         s.nextDevice = modes.value(value);
         return std::nullopt;
     }
+    if (name == QStringLiteral("scan")) {
+        const QMap<QString, Scan> modes{{QStringLiteral("off"), Scan::Off},
+                                        {QStringLiteral("required"), Scan::Required},
+                                        {QStringLiteral("match"), Scan::Match}};
+        if (!modes.contains(value))
+            return QStringLiteral("%1 is required, match or off, not '%2'").arg(option, value);
+        s.scan = modes.value(value);
+        return std::nullopt;
+    }
+    if (name == QStringLiteral("scan-pattern")) {
+        const QRegularExpression re(value);
+        if (value.isEmpty() || !re.isValid())
+            return QStringLiteral("%1 '%2' is no regular expression: %3").arg(option, value, re.errorString());
+        s.scanPattern = value;
+        return std::nullopt;
+    }
     if (name == QStringLiteral("no-request")) {
         s.noRequest = true;
         return std::nullopt;
@@ -142,6 +160,14 @@ std::optional<QString> check(const LineSettings& s, const QSet<QString>& given, 
     for (const QString& text : s.passTexts)
         if (s.failTexts.contains(text))
             return QStringLiteral("'%1' is both a %2pass-text and a %2fail-text").arg(text, prefix);
+    if (given.contains(QStringLiteral("scan-pattern")) && s.scan == Scan::Off)
+        return QStringLiteral("%1scan-pattern checks the labels that %1scan asks for: give %1scan required or match")
+            .arg(prefix);
+    if (s.scan == Scan::Match && s.idPattern.isEmpty())
+        return QStringLiteral("%1scan match compares the label with the identity the unit prints: give %1id-pattern")
+            .arg(prefix);
+    if (s.scan != Scan::Off && !s.loop)
+        return QStringLiteral("%1scan asks for each unit's label in a production loop: give %1loop").arg(prefix);
     if (given.contains(QStringLiteral("verdict-timeout")) && !s.waitsForVerdict())
         return QStringLiteral("%1verdict-timeout waits for %1pass-text or %1fail-text: give one").arg(prefix);
     return std::nullopt;

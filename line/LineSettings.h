@@ -10,6 +10,13 @@ enum class NextDevice {
     Enter,  // the operator presses Enter (or Next on the station)
 };
 
+// Whether each unit's label is scanned before it starts.
+enum class Scan {
+    Off,
+    Required, // the label is the unit's identity
+    Match,    // ... and the identity the unit prints must be the same
+};
+
 // How every port of a line runs its devices: what velmora-cli takes as options and a station keeps in its
 // profile.
 struct LineSettings {
@@ -30,6 +37,8 @@ struct LineSettings {
     int count = 0;          // devices in all before a loop ends; 0 for no end
     QString station;        // the station's name, in every record; empty for none
     bool reupgrade = false; // a unit that passed with this image before is upgraded all the same (a repaired one)
+    Scan scan = Scan::Off;
+    QString scanPattern; // what a label must look like ("^SN-\\d{6}$"); empty for any
 
     bool waitsForVerdict() const { return !passTexts.isEmpty() || !failTexts.isEmpty(); }
 };

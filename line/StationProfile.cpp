@@ -83,6 +83,11 @@ QList<Entry> entriesOf(const StationProfile& p, const QString& savedAt) {
     const auto kept = [&p](const QString& key, bool notDefault) { return notDefault || p.given.contains(key); };
     const QStringList modes{QStringLiteral("replug"), QStringLiteral("output"), QStringLiteral("enter")};
     put(QStringLiteral("next-device"), modes.at(int(s.nextDevice)));
+    const QStringList scans{QStringLiteral("off"), QStringLiteral("required"), QStringLiteral("match")};
+    if (kept(QStringLiteral("scan"), s.scan != Scan::Off))
+        put(QStringLiteral("scan"), scans.at(int(s.scan)));
+    if (!s.scanPattern.isEmpty())
+        put(QStringLiteral("scan-pattern"), s.scanPattern);
     const auto seconds = [](int ms) { return QString::number(ms / 1000.0); };
     if (!s.readyText.isEmpty())
         put(QStringLiteral("ready-text"), s.readyText);
