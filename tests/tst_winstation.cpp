@@ -2,13 +2,14 @@
 // the Linux build) as COM1 and COM2: started on a station profile, it upgrades both, its results file holds both
 // records with the station's name, as the units received the image, and so does the station's own SQLite database
 // beside the profile; with the line's PostgreSQL server in the profile (the test run's own, over TLS), the server
-// has each record once. When the Windows session ends while both are being upgraded, it stops as Stop does before
-// it goes.
+// has each record once; closed by the operator, it ends. When the Windows session ends while both are being
+// upgraded, it stops as Stop does before it goes.
 
 #include "support/BlockLayout.h"
 #include "support/DevsimProcess.h"
 #include "support/WaitUntil.h"
 #include "support/WineSession.h"
+#include "support/XDoTool.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -216,12 +217,30 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        // The station ends as at a logout, its databases closed (a program that cannot end keeps the next one from
-        // its ports); its own database, committed before the results file's line, is read once it is gone.
-        QVERIFY2(WineSession::run(QStringLiteral("wine"), {"wineboot", "--end-session"}),
-                 "the end of the session was held up: wineboot --end-session did not finish");
-        QVERIFY2(station.state() == QProcess::NotRunning || station.waitForFinished(30000),
-                 "the station did not end with the session");
+        // The operator closes the station (WM_CLOSE, as its title bar's close button sends it) and answers Yes to
+        // stopping the line: it ends through its exit path, its databases closed (a program that cannot end keeps
+        // the next one from the ports). Its own database, committed before the results file's line, is read then.
+        const QString window = XDoTool::waitForWindow(QStringLiteral("Velmora Station.*"), 30000);
+        QVERIFY2(!window.isEmpty(), "no station window");
+        QProcess close;
+        close.start(QStringLiteral("wine"), {"taskkill", "/im", "velmora-station.exe"});
+        QString question;
+        QVERIFY2(waitUntil(
+                     [&] {
+                         QString windows;
+                         XDoTool::run({"search", "--onlyvisible", "--name", "^Velmora Station"}, &windows);
+                         for (const QString& id : windows.split(u'\n', Qt::SkipEmptyParts))
+                             if (id != window)
+                                 question = id;
+                         return !question.isEmpty();
+                     },
+                     30000),
+                 "the station did not ask before it stopped the line");
+        QVERIFY(XDoTool::focus(question, 10000) && XDoTool::key(QStringLiteral("Return")));
+        QVERIFY2(station.waitForFinished(60000), "the station did not end once closed");
+        QCOMPARE(station.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(station.exitCode(), 0);
+        close.waitForFinished(30000);
         const QString own = files.filePath(base + ".records.db");
         QVERIFY2(QFileInfo(own).isFile(), qPrintable(own + " is not beside the profile"));
         checkRows(RecordsConnection(QStringLiteral("QSQLITE"), own).find(ids));
