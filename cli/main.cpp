@@ -58,9 +58,7 @@ QByteArray nativeFileArgument(int argc, char* argv[], const QString& file) {
 #endif
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
+int runCli(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
@@ -169,5 +167,19 @@ int main(int argc, char* argv[]) {
     // writer may hold the stream's lock in a write that never returns: nothing may touch that stream now.
     if (!ConsoleWriter::instance().drain(kLastWordsMs))
         std::_Exit(exitCode);
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int exitCode = runCli(argc, argv);
+#ifdef Q_OS_WIN
+    // Every record is kept and every word written by now. After a connection to the line's server, the static
+    // destructors that exit() goes on to can wait for ever in MinGW's winpthreads (pthread_key_delete, for
+    // libstdc++'s thread_local destructors): under Wine, 3 runs in 4 never ended. Nothing there is needed.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+#endif
     return exitCode;
 }

@@ -29,9 +29,11 @@ check "the upgrade code of every version" "[ \"\$(property UpgradeCode)\" = '{4A
 check "installed per machine (ALLUSERS=1)" "[ \"\$(property ALLUSERS)\" = 1 ]"
 check "Apps & features shows the icon" "[ \"\$(property ARPPRODUCTICON)\" = velmora.ico ] && table Icon | grep -q '^velmora.ico'"
 check "64-bit (x64 in the summary)" "msiinfo suminfo '$msi' | grep -q 'Template: x64;'"
-for file in velmora.exe velmora-cli.exe velmora-station.exe README.txt QT-NOTICE.txt LGPL-3.0.txt GPL-3.0.txt; do
+for file in velmora.exe velmora-cli.exe velmora-station.exe README.txt QT-NOTICE.txt LGPL-3.0.txt GPL-3.0.txt \
+    qtbase-copyright.txt qtserialport-copyright.txt OpenSSL-LICENSE.txt PostgreSQL-COPYRIGHT.txt SQLite-LICENSE.txt; do
     check "installs $file" "table File | awk -F'\t' '{ print \$3 }' | grep -q '$file\$'"
 done
+check "the eight licence notices in licences\\" "[ \"\$(table File | awk -F'\t' '\$2 == \"Licences\"' | wc -l)\" = 8 ]"
 check "into Program Files\\Velmora" "table Directory | grep -qP '^INSTALLDIR\tProgramFiles64Folder\tVelmora$'"
 check "two Start-menu shortcuts" "[ \"\$(table Shortcut | wc -l)\" = 2 ] && table Shortcut | grep -q 'Velmora Station'"
 check "velmora-cli on PATH, appended and taken out again" "table Environment | grep -qP '^PATH\t=-\\*PATH\t\\[~\\];\\[INSTALLDIR\\]\tOnPath$'"

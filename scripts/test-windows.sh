@@ -2,13 +2,30 @@
 # The Windows part of the tests: cross-compiles (scripts/build-windows.sh), runs every Windows test
 # executable under Wine, and then velmora-cli.exe, velmora.exe and velmora-station.exe themselves under Wine (the
 # windows on an Xvfb display), upgrading devsim on pseudo-terminals; and the installer: its tables, and its
-# install, upgrade and removal in a Wine prefix of their own.
+# install, upgrade and removal in a Wine prefix of their own. The programs under Wine keep their records on the
+# tests' PostgreSQL server: scripts/test.sh's (its env sourced), or one of this script's own when run alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-windows.sh
 echo "== Windows build made (${SECONDS}s)"
 scripts/setup.sh
 scripts/build.sh build >/dev/null # the tests of the programs are Linux programs driving Wine, with devsim
+
+if [ -z "${VELMORA_PG_DIR:-}" ]; then
+    own_pg_dir=$(scripts/pg-test-server.sh start packaging/records/line-server.sql)
+    trap 'scripts/pg-test-server.sh stop "$own_pg_dir"' EXIT
+    source "$own_pg_dir/env"
+fi
+# The server as a Windows program sees it (env-wine: Z:\ paths). The Linux test drivers keep env's values for
+# their own checks and hand the Wine processes they start these, given as VELMORA_WINE_<name>; the Windows test
+# executables run below get them under their own names.
+wine_pg_env=$(
+    source "$VELMORA_PG_DIR/env-wine"
+    for name in VELMORA_PG_URL VELMORA_PG_ADMIN_URL PGSERVICEFILE PGPASSFILE VELMORA_PG_CA; do
+        printf 'export VELMORA_WINE_%s=%q\n' "$name" "${!name}"
+    done
+)
+eval "$wine_pg_env"
 
 source scripts/wine-prefix.sh
 # Wine gives this machine's serial devices COM numbers when it starts; the highest number left free has no device.
@@ -30,8 +47,8 @@ for exe in build-win64/tests/tst_*.exe; do
     rm -f "$results/$name.txt"
     # Wine leaves out environment variables that start with QT_, so the platform is set on the Windows side.
     # Wine's own stdout is unreliable: the result goes to a file, shown below.
-    if (cd build-win64/tests && wine cmd /c "set QT_QPA_PLATFORM=offscreen&& $name.exe -o Z:$results/$name.txt,txt" \
-        >/dev/null 2>&1); then
+    if (cd build-win64/tests && source "$VELMORA_PG_DIR/env-wine" &&
+        wine cmd /c "set QT_QPA_PLATFORM=offscreen&& $name.exe -o Z:$results/$name.txt,txt" >/dev/null 2>&1); then
         status=passed
     else
         status=FAILED

@@ -1,7 +1,8 @@
 // velmora-cli.exe, the Windows build, under Wine: whole runs against devsim (the Linux build) on pseudo-terminals,
 // as tst_cli runs the Linux build, and where the device must answer in pieces, the test plays it on the line.
 // Wine's COM1 and COM2 are the links devsim makes; the stand-in in tests/wine completes the serial wait that Wine 8
-// leaves pending (Qt's own Windows serial code runs unchanged).
+// leaves pending (Qt's own Windows serial code runs unchanged). A record also goes to the line's PostgreSQL server
+// (the test run's own, over TLS) through this computer's own SQLite database, both drivers of the static Qt.
 
 #include "support/BlockLayout.h"
 #include "support/CliProcess.h"
@@ -15,10 +16,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
+
+#include "line/LineServer.h"
 
 #include <memory>
 
@@ -38,6 +44,29 @@ QString summary(DevsimProcess& d) {
 
 QByteArray sha256(const QByteArray& data) {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+// How often a database has the record with this id: an SQLite file (QSQLITE) or libpq's options (QPSQL); -1 when
+// it cannot be asked.
+int recordCount(const QString& driver, const QString& fileOrOptions, const QString& id) {
+    int count = -1;
+    const QString connection = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driver, connection);
+        if (driver == QStringLiteral("QSQLITE"))
+            db.setDatabaseName(fileOrOptions);
+        else
+            db.setConnectOptions(fileOrOptions);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT count(*) FROM velmora_records WHERE id = ?"));
+            q.addBindValue(id);
+            if (q.exec() && q.next())
+                count = q.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return count;
 }
 
 bool isUtf8(const QByteArray& bytes) {
@@ -167,6 +196,41 @@ private slots:
             QVERIFY2(isUtf8(line), line.toHex(' ').constData());
             QCOMPARE(QJsonDocument::fromJson(line).object().value("file").toString(), file);
         }
+    }
+
+    // A station's script with the line's server: the unit's record is committed in this computer's own database
+    // (SQLite) and then on the server over TLS (verify-full against the test CA, the password from PGPASSFILE),
+    // once in each, before velmora-cli.exe ends.
+    void aRecordInItsOwnDatabaseAndOnTheLineServer() {
+        // scripts/test-windows.sh gives the server as the Windows program sees it (pg-test-server.sh's env-wine) as
+        // VELMORA_WINE_<name>; the checks here use this machine's (env).
+        const QString url = qEnvironmentVariable("VELMORA_WINE_VELMORA_PG_URL");
+        const QByteArray winePassFile = qgetenv("VELMORA_WINE_PGPASSFILE");
+        const QString admin = LineServer::connectionString(qEnvironmentVariable("VELMORA_PG_ADMIN_URL"));
+        if (url.isEmpty() || winePassFile.isEmpty() || admin.isEmpty())
+            QFAIL("the tests' PostgreSQL server is not described: scripts/test-windows.sh gives its env-wine values as "
+                  "VELMORA_WINE_VELMORA_PG_URL and VELMORA_WINE_PGPASSFILE, and its env's VELMORA_PG_ADMIN_URL "
+                  "(scripts/pg-test-server.sh)");
+        const auto sim = device(config.path(), 1, {});
+        QVERIFY2(sim->started(), qPrintable(sim->printed));
+        const QString journal = files->filePath(QStringLiteral("journal.db"));
+        std::unique_ptr<WineCli> cli;
+        {
+            // The Wine process inherits the password file's Windows path; this one keeps its own for the checks.
+            const QByteArray ownPassFile = qgetenv("PGPASSFILE");
+            qputenv("PGPASSFILE", winePassFile);
+            const auto restore = qScopeGuard([&ownPassFile] { qputenv("PGPASSFILE", ownPassFile); });
+            cli = std::make_unique<WineCli>(exe, QStringList{"--json", "--records", url, "--records-journal",
+                                                             WineSession::windowsPath(journal), "--port", "Com1",
+                                                             image("fw.bin", patternBytes(5000))});
+        }
+        QVERIFY2(cli->finish(kRunMs) == 0, qPrintable(cli->out + cli->err));
+        const QJsonObject r = cli->results().value("Com1");
+        QCOMPARE(r.value("result").toString(), QStringLiteral("ok"));
+        const QString id = r.value("id").toString();
+        QVERIFY2(!id.isEmpty(), qPrintable(cli->out));
+        QCOMPARE(recordCount(QStringLiteral("QPSQL"), admin, id), 1);
+        QCOMPARE(recordCount(QStringLiteral("QSQLITE"), journal, id), 1);
     }
 
     // Two devices in turn on Com1, each unplugged when its upgrade is done.
