@@ -74,7 +74,8 @@ QString duplicateIdentity(const QString& id, const QString& otherPort) {
 
 QString identityMismatch(const QString& printed, const QString& label, const QString& port) {
     if (printed.isEmpty())
-        return QStringLiteral("the unit says nothing of who it is, its label %1: is the right unit on %2?").arg(label, port);
+        return QStringLiteral("the unit says nothing of who it is, its label %1: is the right unit on %2?")
+            .arg(label, port);
     return QStringLiteral("the unit says %1, its label %2: is the right unit on %3?").arg(printed, label, port);
 }
 
