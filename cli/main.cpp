@@ -158,7 +158,9 @@ int runCli(int argc, char* argv[]) {
     run.start();
     app.exec();
     const int exitCode = run.exitCode();
-    // What still waits now is said, whatever was told last: the sender may not have had its say yet.
+    // What still waits is said, whatever was told last: the sender has one more go first, as the last record may
+    // have been kept a moment ago.
+    records.sendNow(kLastWordsMs);
     if (const int waiting = records.countWaiting(); waiting > 0)
         ConsoleWriter::instance().write(
             stderr, QStringLiteral("velmora-cli: %1; they go when velmora-cli next runs with this database\n")

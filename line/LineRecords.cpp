@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSemaphore>
 
 namespace {
 
@@ -64,6 +65,12 @@ public:
         if (!problem->isEmpty())
             server.disconnect();
         return found;
+    }
+
+    // Sends what waits at once, a retry that was due later or not.
+    void sendNow() {
+        retry.stop();
+        sendWaiting();
     }
 
     void ask(const QString& deviceId, const QByteArray& sha256,
@@ -337,6 +344,20 @@ void LineRecords::askRecords(const RecordsQuery& query, std::function<void(const
             });
         },
         Qt::QueuedConnection);
+}
+
+void LineRecords::sendNow(int ms) {
+    if (!sender)
+        return;
+    auto done = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        sender,
+        [s = sender, done] {
+            s->sendNow();
+            done->release();
+        },
+        Qt::QueuedConnection);
+    done->tryAcquire(1, ms);
 }
 
 int LineRecords::countWaiting() {

@@ -61,6 +61,8 @@ public:
     // by the sender; countWaiting() asks this station's database itself, and waits for its answer.
     int waiting() const { return waitingNow; }
     int countWaiting();
+    // At the end of a run: the sender tries once more now, for at most ms, whatever it waited for.
+    void sendNow(int ms);
     const QString& whyWaiting() const { return waitingWhy; }
 
     // From the line's sender: the records that wait, and why; -1 for "as many as before".
