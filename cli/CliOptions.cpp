@@ -100,6 +100,12 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
          "device prints: the next device powered up on a fixed adapter), or enter (the operator presses Enter).",
          "HOW"},
         {"count", "With --loop: end after N devices in all ports together.", "N"},
+        {"scan",
+         "With --loop, each unit's label is scanned (or typed) on the terminal before it starts: required (the label "
+         "is its identity) or match (and the identity it prints with --id-pattern must be the label's, or it is "
+         "left alone: identity_mismatch); off by default.",
+         "HOW"},
+        {"scan-pattern", "What a label must look like, as a regular expression (e.g. ^SN-\\d{6}$).", "REGEX"},
         {"list-ports", "List the serial ports (with --json, one object per line) and exit."},
         {"profile",
          "Run the line a station profile describes (its image, checked against its SHA-256, ports, settings, "
@@ -140,7 +146,8 @@ ParsedCliArguments parseCliArguments(const QStringList& arguments) {
         for (const QString& once : {QStringLiteral("results"), QStringLiteral("records"), QStringLiteral("operator"),
                                     QStringLiteral("records-journal"), QStringLiteral("log-dir"),
                                     QStringLiteral("baud"), QStringLiteral("ready-text"), QStringLiteral("id-pattern"),
-                                    QStringLiteral("next-device"), QStringLiteral("count"), QStringLiteral("profile")})
+                                    QStringLiteral("next-device"), QStringLiteral("count"), QStringLiteral("profile"),
+                                    QStringLiteral("scan"), QStringLiteral("scan-pattern")})
             if (parser.values(once).size() > 1)
                 throw Problem{QStringLiteral("--%1 is given twice").arg(once)};
         QSet<QString> given;

@@ -47,6 +47,7 @@ void DeviceSequence::enter(Step next) {
     case Step::Answering:
         timers.arm(LineTimer::Quiet, kAnswerQuietMs);
         break;
+    case Step::Labelled:
     case Step::Checking:
         timers.arm(LineTimer::Deadline, kCheckMs);
         break;
@@ -75,9 +76,11 @@ void DeviceSequence::enter(Step next) {
     }
 }
 
-void DeviceSequence::start(IdentityWatch::HowItCame how, const QString& knownId) {
+void DeviceSequence::start(IdentityWatch::HowItCame how, const QString& knownId, const QString& scanned) {
     came = how;
     id.clear();
+    label = scanned;
+    printedId.clear();
     recentText.clear();
     refusal.clear();
     onlyThisStation.clear();
@@ -85,8 +88,18 @@ void DeviceSequence::start(IdentityWatch::HowItCame how, const QString& knownId)
     pendingGiveUp = ErrorCode::None;
     result = {};
     current = Step::Idle;
-    if (!knownId.isEmpty() && !takeIdentity(knownId))
+    const QString identity = label.isEmpty() ? knownId : label;
+    if (!identity.isEmpty() && !takeIdentity(identity))
         return;
+    if (!label.isEmpty() && !settings.reupgrade && records.canAsk()) {
+        enter(Step::Labelled);
+        records.askPassed(id);
+        return;
+    }
+    requestUpgrade();
+}
+
+void DeviceSequence::requestUpgrade() {
     if (settings.noRequest) {
         line.awaitReceiver();
         enter(Step::Starting);
@@ -94,6 +107,10 @@ void DeviceSequence::start(IdentityWatch::HowItCame how, const QString& knownId)
     }
     line.requestUpgrade();
     enter(Step::Booting);
+}
+
+bool DeviceSequence::matchingLabel() const {
+    return settings.scan == Scan::Match && !label.isEmpty() && printedId.isEmpty();
 }
 
 void DeviceSequence::failBeforeStart(ErrorCode code, const QString& error) {
@@ -166,11 +183,19 @@ void DeviceSequence::deviceText(const QString& shown, const QStringList& wholeLi
 }
 
 bool DeviceSequence::lookForIdentity(const QStringList& wholeLines) {
-    if (!identities.active() || !id.isEmpty())
+    if (!identities.active() || (!id.isEmpty() && !matchingLabel()))
         return false;
-    for (const QString& l : wholeLines)
-        if (const std::optional<QString> found = identities.find(l))
+    for (const QString& l : wholeLines) {
+        const std::optional<QString> found = identities.find(l);
+        if (!found)
+            continue;
+        if (!matchingLabel())
             return takeIdentity(*found);
+        printedId = *found;
+        if (printedId != label)
+            leave(ErrorCode::IdentityMismatch, FailureText::identityMismatch(printedId, label, identities.portName()));
+        return false;
+    }
     return false;
 }
 
@@ -209,7 +234,12 @@ void DeviceSequence::answerComplete() {
         lookForIdentity({lines.unfinished()});
     if (current == Step::Ending)
         return; // left alone for its identity
-    if (!id.isEmpty() && !settings.reupgrade && records.canAsk()) {
+    if (matchingLabel()) {
+        leave(ErrorCode::IdentityMismatch, FailureText::identityMismatch({}, label, identities.portName()));
+        return;
+    }
+    // A labelled unit was asked about before its request.
+    if (!id.isEmpty() && label.isEmpty() && !settings.reupgrade && records.canAsk()) {
         enter(Step::Checking);
         records.askPassed(id);
         return;
@@ -223,17 +253,18 @@ void DeviceSequence::startReceiver() {
 }
 
 void DeviceSequence::recordsAnswered(const PassAnswer& answer) {
-    if (current != Step::Checking)
+    if (current != Step::Checking && current != Step::Labelled)
         return; // too late: the unit went on without it
     onlyThisStation = answer.onlyThisStation ? answer.why : QString();
     if (answer.pass) {
         Outcome alone;
         alone.alreadyUpgraded = answer.pass;
-        line.leaveUpgradeMode();
+        if (current == Step::Checking)
+            line.leaveUpgradeMode(); // a labelled unit has heard nothing yet
         endWith(std::move(alone));
         return;
     }
-    startReceiver();
+    current == Step::Labelled ? requestUpgrade() : startReceiver();
 }
 
 void DeviceSequence::timeout(LineTimer timer) {
@@ -276,9 +307,10 @@ void DeviceSequence::timeout(LineTimer timer) {
 
 void DeviceSequence::timedOut() {
     switch (current) {
+    case Step::Labelled:
     case Step::Checking:
         onlyThisStation = QStringLiteral("the records did not answer within %1").arg(timeoutText(kCheckMs));
-        startReceiver();
+        current == Step::Labelled ? requestUpgrade() : startReceiver();
         break;
     case Step::Booting:
     case Step::Requesting:
@@ -359,13 +391,14 @@ void DeviceSequence::portLost(bool refusedWrite, const QString& portName) {
         pendingGiveUp = code; // the engine gives the transfer up right after this
         return;
     }
-    if (!requestPhase() && current != Step::Starting && current != Step::Verifying)
+    if (!requestPhase() && current != Step::Labelled && current != Step::Starting && current != Step::Verifying)
         return;
     end(code, FailureText::portLost(refusedWrite, portName));
 }
 
 void DeviceSequence::interrupt() {
     switch (current) {
+    case Step::Labelled:
     case Step::Booting:
     case Step::Requesting:
     case Step::Answering:

@@ -52,6 +52,10 @@ public:
 // once the device has spoken and fallen quiet, and the answer is what follows a request it heard. A device that
 // hears the request twice answers twice, and the answer is read until the line is quiet.
 //
+// A unit may come with its label scanned: the label is its identity, and the records are asked about it before a
+// byte goes out. When the line matches labels, the identity the unit prints must be its label's, or the unit is
+// left alone: the wrong unit may be on the port.
+//
 // A unit whose identity is known before "1" goes is not upgraded twice anywhere on the line: the line's records
 // are asked first, and one that passed with this image before is left alone (out of upgrade mode), unless the
 // line upgrades such units all the same. The records always answer, from this station's alone when the line's
@@ -63,6 +67,7 @@ class DeviceSequence {
 public:
     enum class Step {
         Idle,
+        Labelled,   // its label is its identity: the line's records are asked before a byte goes out
         Booting,    // requested, but the device may not listen yet
         Requesting, // requested of a device that listens: waiting for its answer
         Answering,  // the answer is coming; with a ready text: it came, and the identity may follow it
@@ -99,8 +104,9 @@ public:
     const Outcome& outcome() const { return result; }
     const QString& deviceId() const { return id; }
 
-    // A new device, which may still be booting. knownId: the identity it showed already.
-    void start(IdentityWatch::HowItCame how, const QString& knownId = {});
+    // A new device, which may still be booting. knownId: the identity it showed already; label: the one scanned
+    // from its label (then its identity).
+    void start(IdentityWatch::HowItCame how, const QString& knownId = {}, const QString& label = {});
 
     // A device that could not even be started (its port would not open): its result, with nothing written.
     void failBeforeStart(ErrorCode code, const QString& error);
@@ -119,6 +125,9 @@ private:
     void request();
     void answerComplete();
     void startReceiver();
+    void requestUpgrade();
+    // The label is matched against what the unit prints: not printed yet.
+    bool matchingLabel() const;
     // True when an identity was found in these lines and taken for a new device.
     bool lookForIdentity(const QStringList& wholeLines);
     bool takeIdentity(const QString& found);
@@ -145,6 +154,8 @@ private:
     Step current = Step::Idle;
     IdentityWatch::HowItCame came = IdentityWatch::HowItCame::ShownByOperator;
     QString id;
+    QString label;      // scanned from the unit's label; empty for none
+    QString printedId;  // with labels matched: what the unit printed
     QString recentText; // the end of what the device printed, as long as the ready text can straddle two reads
     QString refusal;    // the last line a refusing device printed
     std::optional<DeviceVerdict::Decision> verdictLine; // the first line that decides, from the end of the data on

@@ -41,6 +41,7 @@ public:
     IdentityWatch& operator=(const IdentityWatch&) = delete;
 
     bool active() const { return pattern.isValid() && !pattern.pattern().isEmpty(); }
+    const QString& portName() const { return port; }
     // The identity in this whole line: the pattern's first capture group, when it matches and is not empty.
     std::optional<QString> find(const QString& line) const;
     Decision judge(const QString& id, HowItCame how) const;

@@ -1,7 +1,11 @@
 #include "line/NextDeviceWatch.h"
 
-NextDeviceWatch::NextDeviceWatch(NextDevice mode, WatchedPort& port, LineTimers& timers)
-    : mode(mode), port(port), timers(timers) {}
+NextDeviceWatch::NextDeviceWatch(NextDevice mode, WatchedPort& port, LineTimers& timers, bool withLabels)
+    : mode(mode), withLabels(withLabels), port(port), timers(timers) {}
+
+void NextDeviceWatch::unitIsThere() {
+    enter(withLabels ? State::Label : State::There);
+}
 
 void NextDeviceWatch::enter(State next) {
     current = next;
@@ -31,7 +35,7 @@ void NextDeviceWatch::enter(State next) {
 void NextDeviceWatch::watchFirst() {
     how = IdentityWatch::HowItCame::ShownByOperator;
     if (port.isOpen() || port.reopen())
-        enter(State::There);
+        unitIsThere();
     else
         enter(State::FirstPort);
 }
@@ -82,7 +86,7 @@ void NextDeviceWatch::portIsBack() {
     if (mode == NextDevice::Enter && current == State::PortToComeBack)
         enter(State::Enter);
     else
-        enter(State::There);
+        unitIsThere();
 }
 
 void NextDeviceWatch::deviceText() {
@@ -102,8 +106,14 @@ void NextDeviceWatch::deviceText() {
     }
 }
 
+void NextDeviceWatch::labelGiven() {
+    if (waitsForLabel())
+        enter(State::There);
+}
+
 void NextDeviceWatch::portLost() {
     switch (current) {
+    case State::Label:
     case State::PortToGo:
     case State::QuietLine:
     case State::LineQuiet:
@@ -120,8 +130,8 @@ void NextDeviceWatch::portLost() {
 }
 
 void NextDeviceWatch::enterPressed() {
-    if (mode != NextDevice::Enter)
-        return;
+    if (mode != NextDevice::Enter || withLabels)
+        return; // with labels, the scan is the Next
     if (current == State::Enter)
         enter(State::There);
     else if (current == State::PortToComeBack)
@@ -144,7 +154,7 @@ void NextDeviceWatch::timeout(LineTimer timer) {
         break;
     case LineTimer::GreetingOver:
         if (current == State::Greeting)
-            enter(State::There);
+            unitIsThere();
         break;
     case LineTimer::WatchEnd:
         if (current == State::There) {

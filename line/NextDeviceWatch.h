@@ -31,7 +31,8 @@ public:
         QuietLine,          // output: waiting for the line to fall quiet
         LineQuiet,          // output: quiet long enough; output now is the next device
         Greeting,           // output: the next device is printing its greeting
-        Enter,              // enter: waiting for the operator
+        Enter,              // enter: waiting for the operator (the unit's label, when labels are scanned)
+        Label,              // the unit is there: waiting for its label
         There,              // the next device is there, told once the event that showed it is over
     };
 
@@ -39,9 +40,12 @@ public:
     static constexpr int kLineQuietMs = 2000;    // quiet this long, then output: another device has powered up
     static constexpr int kGreetingQuietMs = 500; // its greeting is over
 
-    NextDeviceWatch(NextDevice mode, WatchedPort& port, LineTimers& timers);
+    // withLabels: no unit starts before its label has been scanned.
+    NextDeviceWatch(NextDevice mode, WatchedPort& port, LineTimers& timers, bool withLabels = false);
 
     State state() const { return current; }
+    // Whether a label given now would start the unit.
+    bool waitsForLabel() const { return current == State::Label || (current == State::Enter && withLabels); }
     // How the device that is there came.
     IdentityWatch::HowItCame howItCame() const { return how; }
 
@@ -55,14 +59,19 @@ public:
     void deviceText();
     void portLost();
     void enterPressed();
+    // The unit's label, taken: the unit is there (in enter mode, the scan is the operator's Next).
+    void labelGiven();
     void timeout(LineTimer timer);
 
 private:
     void enter(State next);
+    // The unit is there as the mode says: it starts, or first waits for its label.
+    void unitIsThere();
     void portIsBack();
     void waitInMode();
 
     NextDevice mode;
+    bool withLabels;
     WatchedPort& port;
     LineTimers& timers;
     State current = State::Idle;

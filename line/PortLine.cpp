@@ -12,7 +12,8 @@ PortLine::PortLine(QString portName, const UpgradeImage& image, const LineSettin
       wallClock(wallClock ? std::move(wallClock) : [] { return QDateTime::currentDateTimeUtc(); }),
       commands(platform.logic, platform.port), identities(settings.idPattern, name, claims, &this->memory),
       sequence(settings, commands, *this, platform.timers, identities, lines, *this),
-      watch(settings.nextDevice, *this, platform.timers), log(logPath, this->wallClock) {
+      watch(settings.nextDevice, *this, platform.timers, settings.scan != Scan::Off), log(logPath, this->wallClock),
+      labels(settings.scanPattern) {
     platform.face.attach(*this, image.path);
     logic.txTicks().setAnswerDelayMs(settings.answerDelayMs);
     // Every device gets the image as it was checked, and a device that asks for one packet again and again is
@@ -37,6 +38,7 @@ PortLine::Phase PortLine::phase() const {
     case DeviceSequence::Step::Requesting:
     case DeviceSequence::Step::Answering:
         return Phase::Requesting;
+    case DeviceSequence::Step::Labelled:
     case DeviceSequence::Step::Checking:
         return Phase::Checking;
     case DeviceSequence::Step::Starting:
@@ -83,7 +85,10 @@ QString PortLine::stateText() const {
     case NextDeviceWatch::State::PortToComeBackNext:
         return QStringLiteral("waiting for the port");
     case NextDeviceWatch::State::Enter:
-        return QStringLiteral("press Enter for the next device");
+        return settings.scan == Scan::Off ? QStringLiteral("press Enter for the next device")
+                                          : QStringLiteral("scan the next device's label");
+    case NextDeviceWatch::State::Label:
+        return QStringLiteral("scan the device's label");
     default:
         return QStringLiteral("waiting for the next device");
     }
@@ -130,11 +135,14 @@ void PortLine::startDevice() {
     logic.progress().reset();
     log.note(QStringLiteral("device %1 started").arg(memory.devices));
     const QString knownId = std::exchange(greetingId, QString());
+    const QString scanned = std::exchange(label, QString());
+    if (!scanned.isEmpty())
+        log.note(QStringLiteral("label scanned: %1").arg(scanned));
     if (!port.isOpen() && !openPort()) {
         sequence.failBeforeStart(ErrorCode::CannotOpen, QStringLiteral("cannot open the port: ") + lastOpen.problem);
     } else {
         logic.flow().fileChosen(image.path);
-        sequence.start(watch.howItCame(), knownId);
+        sequence.start(watch.howItCame(), knownId, scanned);
     }
     events.changed(*this);
 }
@@ -228,6 +236,21 @@ void PortLine::deviceThere() {
     }
     activity = Activity::Idle;
     events.nextDeviceThere(*this);
+}
+
+std::optional<QString> PortLine::giveLabel(const QString& text) {
+    const QString scanned = text.trimmed();
+    if (activity != Activity::Waiting || !watch.waitsForLabel())
+        return QStringLiteral("%1 waits for no label now").arg(name);
+    if (scanned.isEmpty())
+        return QStringLiteral("the label is empty");
+    // The whole label must be one of the line's: a label read half is refused, not taken for a unit.
+    if (labels.isValid() && !labels.pattern().isEmpty() && !labels.match(scanned).hasMatch())
+        return QStringLiteral("the label %1 is none of this line's (%2)").arg(scanned, labels.pattern());
+    label = scanned;
+    watch.labelGiven();
+    events.changed(*this);
+    return std::nullopt;
 }
 
 void PortLine::enterPressed() {

@@ -70,7 +70,8 @@ public:
     int failures() const { return memory.failures; }
     const QString& deviceId() const { return sequence.deviceId(); }
     bool waitsForEnter() const {
-        return activity == Activity::Waiting && watch.state() == NextDeviceWatch::State::Enter;
+        return activity == Activity::Waiting && watch.state() == NextDeviceWatch::State::Enter &&
+               settings.scan == Scan::Off;
     }
     DeviceSequence::Step step() const { return sequence.step(); }
     NextDeviceWatch::State waitState() const { return watch.state(); }
@@ -84,6 +85,10 @@ public:
     // next one comes as the mode says.
     void waitForNextDevice(bool firstOfRun = false);
     void enterPressed();
+    // The next unit's label, scanned or typed: it becomes the unit's identity, and the unit starts once it is
+    // there. Why it is refused: no label is awaited, or it is none of the line's.
+    std::optional<QString> giveLabel(const QString& label);
+    bool waitsForLabel() const { return activity == Activity::Waiting && watch.waitsForLabel(); }
     // No more devices on this port: closes it.
     void stop();
     // Ctrl-C or Stop: a running transfer is cancelled on its line; whatever else the port does ends at once.
@@ -140,6 +145,8 @@ private:
 
     Activity activity = Activity::Idle;
     QString greetingId;              // who the device that announces itself is, as its greeting says
+    QString label;                   // the next unit's scanned label, until it starts
+    QRegularExpression labels;       // what a label must look like
     bool openedThroughEntry = false; // ComN opened through its mapping entry: without it, the port is gone
     LinePort::Opened lastOpen;
     qint64 deviceStartedMs = 0;

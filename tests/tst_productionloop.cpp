@@ -920,6 +920,88 @@ private slots:
         QCOMPARE(rig.records.kept.at(1).toJson().value("operator").toString(), QStringLiteral("Ben Ito"));
     }
 
+    // Labels: the scanned label starts the unit (in enter mode the scan is the Next) and becomes its identity;
+    // one that is none of the line's starts nothing; the records are asked about a labelled unit before a byte
+    // goes out; with labels matched, a unit that prints another identity, or none, is left alone.
+    void labels_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("serial"); // what the unit prints as its identity
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("passedBefore");
+        QTest::addColumn<QString>("refusal"); // of the label
+        QTest::addColumn<QByteArray>("commands");
+        QTest::addColumn<QString>("result"); // of the record; empty for none
+        QTest::addColumn<QString>("error");
+        const QStringList match{"--scan", "match", "--id-pattern", "Serial: (\\S+)"};
+        const QString six = "--scan-pattern";
+        QTest::newRow("enter: the scan is the Next")
+            << QStringList{"--next-device", "enter", "--scan", "required"} << ""
+            << "SN-000123" << false << "" << QByteArray("upgrade\rupgrade\r1") << "ok"
+            << "";
+        QTest::newRow("replug: plugged in, then scanned")
+            << QStringList{"--scan", "required"} << ""
+            << "SN-000123" << false << "" << QByteArray("upgrade\rupgrade\r1") << "ok"
+            << "";
+        QTest::newRow("a label that is none of the line's starts nothing")
+            << QStringList{"--scan", "required", six, "^SN-\\d{6}$"} << ""
+            << "SN-12" << false << "the label SN-12 is none of this line's (^SN-\\d{6}$)" << QByteArray() << ""
+            << "";
+        QTest::newRow("a labelled unit that passed before hears nothing")
+            << QStringList{"--scan", "required"} << ""
+            << "SN-000123" << true << "" << QByteArray() << "already_upgraded"
+            << "";
+        QTest::newRow("matched: the unit prints its label's identity")
+            << match << "SN-000123"
+            << "SN-000123" << false << "" << QByteArray("upgrade\rupgrade\r1") << "ok"
+            << "";
+        QTest::newRow("matched: another unit is on the port")
+            << match << "SN-000124"
+            << "SN-000123" << false << "" << QByteArray("upgrade\r2") << "failed"
+            << "the unit says SN-000124, its label SN-000123: is the right unit on " + kX + "?";
+        QTest::newRow("matched: the unit says nothing of who it is")
+            << match << ""
+            << "SN-000123" << false << "" << QByteArray("upgrade\rupgrade\r2") << "failed"
+            << "the unit says nothing of who it is, its label SN-000123: is the right unit on " + kX + "?";
+    }
+    void labels() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, serial);
+        QFETCH(QString, label);
+        QFETCH(bool, passedBefore);
+        QFETCH(QString, refusal);
+        QFETCH(QByteArray, commands);
+        QFETCH(QString, result);
+        QFETCH(QString, error);
+        LineRig rig(settingsFrom(QStringList{"--loop", "--count", "1"} + options));
+        rig.records.remembers = true;
+        if (passedBefore)
+            rig.records.answers.insert(
+                label, {PreviousPass{"p-1", "Line 3, station B", QDateTime::currentDateTimeUtc()}, false, {}});
+        LineRig::Port& port = rig.addPort(kX);
+        RigDevice& d = rig.plug(port, device([&](auto& o) { o.serial = serial; }));
+        rig.start();
+        rig.time.advance(10000);
+        QCOMPARE(d.heard, QByteArray()); // nothing before its label
+        QVERIFY(port.line.waitsForLabel());
+        QCOMPARE(port.line.giveLabel(label), refusal.isEmpty() ? std::nullopt : std::optional<QString>(refusal));
+        if (result.isEmpty()) {
+            rig.time.advance(10000);
+            QCOMPARE(d.heard, QByteArray());
+            QVERIFY(rig.results.isEmpty());
+            QVERIFY(port.line.waitsForLabel());
+            return;
+        }
+        QVERIFY(rig.runUntilResults(1));
+        QCOMPARE(d.commands, commands);
+        const ResultRecord& r = rig.records.kept.first();
+        QCOMPARE(r.result, result);
+        QCOMPARE(r.deviceId, label);
+        QCOMPARE(r.error, error);
+        QCOMPARE(r.errorCode, error.isEmpty() ? QString() : QStringLiteral("identity_mismatch"));
+        if (result != "already_upgraded")
+            QCOMPARE(rig.records.asked_, QStringList{label + ":" + QString::fromLatin1(rig.image.sha256.left(8))});
+    }
+
     // One identity on two ports at once: the second is not upgraded, and says why.
     void oneIdentityOnTwoPortsAtOnce() {
         LineRig rig(settingsFrom({"--id-pattern", "Serial: (\\S+)"}));
