@@ -3,7 +3,7 @@
 #include <QDir>
 
 CliRun::CliRun(const CliOptions& options, const UpgradeImage& image, ProgressReport& report, RecordStore* records)
-    : session(options.line, image, report, records) {
+    : report(report), session(options.line, image, report, records) {
     const QStringList logNames = DeviceLogFile::namesFor(options.ports);
     for (qsizetype i = 0; i < options.ports.size(); ++i) {
         const QString logPath = options.logDir.isEmpty() ? QString() : QDir(options.logDir).filePath(logNames.at(i));
@@ -16,6 +16,17 @@ CliRun::CliRun(const CliOptions& options, const UpgradeImage& image, ProgressRep
         session.addPort(line);
         runs.push_back(std::move(run));
     }
+}
+
+void CliRun::labelEntered(const QString& label) {
+    for (PortLine* port : session.allPorts())
+        if (port->waitsForLabel()) {
+            if (const std::optional<QString> refused = port->giveLabel(label))
+                report.notice(port, *refused);
+            return;
+        }
+    if (!label.isEmpty())
+        report.notice(nullptr, QStringLiteral("no port waits for a label: %1 is not taken").arg(label));
 }
 
 void CliRun::interrupt(int exitCode) {

@@ -19,9 +19,12 @@ public:
     void interrupt(int exitCode);
     void enterPressed() { session.enterPressed(); }
     void signOn(const QString& name) { session.signOn(name); }
+    // A label scanned or typed on the terminal: for the first port, in order, that waits for one.
+    void labelEntered(const QString& label);
     int exitCode() const;
 
 private:
+    ProgressReport& report;
     LineSession session;
     std::vector<std::unique_ptr<PortRun>> runs;
     int interruptedWith = 0;

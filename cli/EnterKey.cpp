@@ -1,6 +1,9 @@
 #include "cli/EnterKey.h"
 
+#include <QByteArray>
+#include <QString>
 #include <cstdio>
+
 #include <cstring>
 #include <thread>
 
@@ -12,16 +15,27 @@
 
 namespace {
 
-// Reads standard input until it ends, calling pressed once for each line break (each Enter).
+void entered(EnterKey* key, const QByteArray& line) {
+    const QString text = QString::fromLocal8Bit(line).trimmed();
+    QMetaObject::invokeMethod(key, &EnterKey::pressed, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        key, [key, text] { emit key->lineEntered(text); }, Qt::QueuedConnection);
+}
+
+// Reads standard input until it ends, telling each line break (each Enter) and the line before it.
 void readEnters(EnterKey* key) {
 #ifdef Q_OS_WIN
     char line[256];
-    while (std::fgets(line, sizeof line, stdin))
+    QByteArray typed;
+    while (std::fgets(line, sizeof line, stdin)) {
+        typed += line;
         if (std::strchr(line, '\n'))
-            QMetaObject::invokeMethod(key, &EnterKey::pressed, Qt::QueuedConnection);
+            entered(key, std::exchange(typed, QByteArray()));
+    }
 #else
     // Whatever started the program may have left the terminal non-blocking: wait for input, then read it.
     char buffer[256];
+    QByteArray typed;
     for (;;) {
         pollfd in{STDIN_FILENO, POLLIN, 0};
         if (::poll(&in, 1, -1) < 0 && errno != EINTR)
@@ -29,9 +43,12 @@ void readEnters(EnterKey* key) {
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
             return;
-        for (ssize_t i = 0; i < n; ++i)
+        for (ssize_t i = 0; i < n; ++i) {
             if (buffer[i] == '\n' || buffer[i] == '\r') // a raw terminal gives CR for Enter
-                QMetaObject::invokeMethod(key, &EnterKey::pressed, Qt::QueuedConnection);
+                entered(key, std::exchange(typed, QByteArray()));
+            else if (typed.size() < 4096)
+                typed += buffer[i];
+        }
     }
 #endif
 }

@@ -57,6 +57,7 @@ void ProgressReport::deviceStarted(PortLine& port) {
     Watched& w = find(run);
     w.lastTenth = 0;
     w.promptedForEnter = false;
+    w.promptedForLabel = false;
     if (style == Style::Plain)
         print(stdout, QStringLiteral("%1: device %2 started: %3, %4 bytes\n")
                           .arg(run->portName())
@@ -71,6 +72,11 @@ void ProgressReport::portChanged(PortLine& port) {
     if (run->waitsForEnter() && !w.promptedForEnter && style != Style::Live) {
         w.promptedForEnter = true;
         tell(QStringLiteral("%1: press Enter for the next device\n").arg(run->portName()));
+    }
+    // Labels are taken in port order: each port asks once, when it starts to wait for one.
+    if (run->waitsForLabel() && !w.promptedForLabel) {
+        w.promptedForLabel = true;
+        tell(QStringLiteral("%1: scan the unit's label (or type it, then Enter)\n").arg(run->portName()));
     }
     if (style != Style::Plain || run->phase() != PortLine::Phase::Sending)
         return;

@@ -56,6 +56,7 @@ private:
         QString endedDetails; // its rate, or why it failed
         int lastPercent = 0;  // how far it got
         bool promptedForEnter = false;
+        bool promptedForLabel = false;
     };
 
     Watched& find(PortLine* run);

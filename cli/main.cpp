@@ -105,6 +105,8 @@ int runCli(int argc, char* argv[]) {
         if (options.operatorName.isEmpty())
             return fail(QStringLiteral("nobody signed on: this line asks who works at it"));
     }
+    if (options.line.scan != Scan::Off && !isTerminal(stdin))
+        return fail(QStringLiteral("--scan reads each unit's label on a terminal, and standard input is none"));
     if (options.line.nextDevice == NextDevice::Enter && !isTerminal(stdin))
         return fail(QStringLiteral("--next-device enter waits for Enter on a terminal, and standard input is none"));
     // The records' database and the results file can be written, or nothing is attempted.
@@ -134,7 +136,10 @@ int runCli(int argc, char* argv[]) {
         report.notice(nullptr, count > 0 ? LineRecords::waitingText(count, why)
                                          : QStringLiteral("every record is on the line's database"));
     });
-    if (options.line.loop && options.line.nextDevice == NextDevice::Enter)
+    if (options.line.scan != Scan::Off)
+        QObject::connect(EnterKey::start(), &EnterKey::lineEntered, &app,
+                         [&run](const QString& label) { run.labelEntered(label); });
+    else if (options.line.loop && options.line.nextDevice == NextDevice::Enter)
         QObject::connect(EnterKey::start(), &EnterKey::pressed, &app, [&run] { run.enterPressed(); });
 
     // Ctrl-C, SIGTERM or SIGHUP (the SSH session dropped): every running transfer is cancelled on its line and

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -40,7 +41,7 @@ QLabel* label(QWidget* parent, const QString& name, int pointSizeDelta = 0, bool
 
 } // namespace
 
-PortTile::PortTile(bool withNext, QWidget* parent) : QFrame(parent) {
+PortTile::PortTile(bool withNext, bool withLabels, QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(250, 190);
@@ -67,6 +68,18 @@ PortTile::PortTile(bool withNext, QWidget* parent) : QFrame(parent) {
     nextButton = new QPushButton(tr("Next"), this);
     nextButton->setObjectName(QStringLiteral("next"));
     nextButton->setVisible(withNext);
+    labelField = new QLineEdit(this);
+    labelField->setObjectName(QStringLiteral("label"));
+    labelField->setPlaceholderText(tr("Scan the unit's label"));
+    labelField->setVisible(withLabels);
+    labelField->setEnabled(false);
+    // The tile that takes the next scan is marked: its field stands out while it waits.
+    labelField->setStyleSheet(QStringLiteral("QLineEdit:enabled { background:#fff59d; color:black; }"
+                                             "QLineEdit:focus { border:3px solid #f57f17; }"));
+    labelProblem = label(this, QStringLiteral("labelProblem"));
+    labelProblem->setWordWrap(true);
+    labelProblem->setStyleSheet(QStringLiteral("color:#c62828;"));
+    labelProblem->hide();
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(port, 0, 0);
@@ -77,13 +90,20 @@ PortTile::PortTile(bool withNext, QWidget* parent) : QFrame(parent) {
     grid->addWidget(headline, 4, 0, 1, 3);
     grid->addWidget(detail, 5, 0, 1, 3);
     grid->addWidget(warning, 6, 0, 1, 3);
-    grid->addWidget(counts, 7, 0);
-    grid->addWidget(stopButton, 7, 1);
-    grid->addWidget(nextButton, 7, 2);
+    grid->addWidget(labelField, 7, 0, 1, 3);
+    grid->addWidget(labelProblem, 8, 0, 1, 3);
+    grid->addWidget(counts, 9, 0);
+    grid->addWidget(stopButton, 9, 1);
+    grid->addWidget(nextButton, 9, 2);
     grid->setRowStretch(5, 1);
 
     connect(stopButton, &QPushButton::clicked, this, [this] { stopped ? emit startClicked() : emit stopClicked(); });
     connect(nextButton, &QPushButton::clicked, this, &PortTile::nextClicked);
+    connect(labelField, &QLineEdit::returnPressed, this, [this] {
+        const QString scanned = labelField->text();
+        labelField->clear();
+        emit labelScanned(scanned);
+    });
 }
 
 void PortTile::show(const StationModel::Tile& tile, bool stationRuns) {
@@ -108,6 +128,21 @@ void PortTile::show(const StationModel::Tile& tile, bool stationRuns) {
     stopButton->setText(tile.stopped ? tr("Start") : tr("Stop"));
     stopButton->setEnabled(!tile.stopped || stationRuns);
     nextButton->setEnabled(tile.takesNext);
+    labelField->setEnabled(tile.waitsForLabel);
+    labelProblem->setText(tile.labelProblem);
+    labelProblem->setVisible(!tile.labelProblem.isEmpty());
+}
+
+bool PortTile::waitsForLabel() const {
+    return labelField->isEnabled() && !labelField->isHidden();
+}
+
+bool PortTile::hasLabelFocus() const {
+    return labelField->hasFocus();
+}
+
+void PortTile::takeLabelFocus() {
+    labelField->setFocus(Qt::OtherFocusReason);
 }
 
 void PortTile::keyPressEvent(QKeyEvent* event) {

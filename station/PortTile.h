@@ -5,6 +5,7 @@
 #include <QFrame>
 
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
@@ -14,16 +15,22 @@ class QPushButton;
 class PortTile : public QFrame {
     Q_OBJECT
 public:
-    // withNext: the station waits for the operator's Next before each unit.
-    PortTile(bool withNext, QWidget* parent = nullptr);
+    // withNext: the station waits for the operator's Next before each unit; withLabels: for each unit's label.
+    PortTile(bool withNext, bool withLabels, QWidget* parent = nullptr);
 
     // stationRuns: a stopped tile can be started again only while the station runs.
     void show(const StationModel::Tile& tile, bool stationRuns);
+    bool waitsForLabel() const;
+    bool hasLabelFocus() const;
+    // Where a scanner's keys go now: this tile's label field, marked.
+    void takeLabelFocus();
 
 signals:
     void stopClicked();
     void startClicked();
     void nextClicked();
+    // A label scanned (or typed) and ended with Enter.
+    void labelScanned(const QString& label);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +47,8 @@ private:
     QLabel* counts;
     QPushButton* stopButton;
     QPushButton* nextButton;
+    QLineEdit* labelField;
+    QLabel* labelProblem;
     bool stopped = true;
     bool takesNext = false;
 };

@@ -70,6 +70,7 @@ void StationModel::portChanged(PortLine& port) {
                  phase == PortLine::Phase::Verifying || phase == PortLine::Phase::Ending;
     tile->stopped = phase == PortLine::Phase::Stopped;
     tile->takesNext = port.waitsForEnter();
+    tile->waitsForLabel = port.waitsForLabel();
     tile->speed.clear();
     if (tile->busy) {
         if (!port.deviceId().isEmpty())
@@ -95,7 +96,11 @@ void StationModel::portChanged(PortLine& port) {
             tile->step = QStringLiteral("waiting for the port");
             break;
         case NextDeviceWatch::State::Enter:
-            tile->step = QStringLiteral("press Next for the next unit");
+            tile->step = tile->waitsForLabel ? QStringLiteral("scan the next unit's label")
+                                             : QStringLiteral("press Next for the next unit");
+            break;
+        case NextDeviceWatch::State::Label:
+            tile->step = QStringLiteral("scan the unit's label");
             break;
         default:
             tile->step = QStringLiteral("waiting for the next unit");
@@ -175,6 +180,14 @@ void StationModel::sameDeviceAgain(PortLine& port, const QString& id) {
     tile->headline = QStringLiteral("SAME UNIT");
     tile->detail = QStringLiteral("%1 was upgraded last here: not again").arg(id);
     portChanged(port);
+}
+
+void StationModel::labelRefused(const QString& port, const QString& why) {
+    const int i = indexOf(port);
+    if (i < 0)
+        return;
+    tileList[i].labelProblem = why;
+    emit tileChanged(i);
 }
 
 void StationModel::notice(PortLine* port, const QString& text) {

@@ -31,9 +31,11 @@ public:
         QString warning; // what the port lacks while it runs: its log
         int passes = 0;
         int failures = 0;
-        int alreadyUpgraded = 0; // left alone: passed with this image before
-        bool busy = false;       // a unit is being upgraded
-        bool takesNext = false;  // waits for the operator's Next
+        int alreadyUpgraded = 0;    // left alone: passed with this image before
+        bool busy = false;          // a unit is being upgraded
+        bool takesNext = false;     // waits for the operator's Next
+        bool waitsForLabel = false; // waits for the unit's label to be scanned
+        QString labelProblem;       // why the last label scanned was refused
         bool stopped = true;
     };
 
@@ -71,6 +73,8 @@ public:
 
     // A run of the line begins (Start) with these ports; it ends when its session says every port has stopped.
     void runStarted(const std::vector<PortLine*>& ports);
+    // A label scanned for this port was refused: why (empty when one is taken).
+    void labelRefused(const QString& port, const QString& why);
 
     // LineSessionEvents
     void portChanged(PortLine& port) override;

@@ -151,7 +151,9 @@ void StationWindow::layOutTiles() {
     const int fit = std::max(1, width() / kTileWidth);
     const int columns = std::min(fit, std::max(1, int(std::ceil(std::sqrt(double(count))))));
     for (int i = 0; i < count; ++i) {
-        auto* tile = new PortTile(profile.line.nextDevice == NextDevice::Enter, tileArea);
+        // With labels, the scan is the Next: no Next button.
+        auto* tile = new PortTile(profile.line.nextDevice == NextDevice::Enter && profile.line.scan == Scan::Off,
+                                  profile.line.scan != Scan::Off, tileArea);
         tile->setObjectName(QStringLiteral("tile%1").arg(i + 1));
         grid->addWidget(tile, i / columns, i % columns);
         const QString port = profile.ports.at(i);
@@ -167,6 +169,8 @@ void StationWindow::layOutTiles() {
             if (PortLine* line = run ? run->port(port) : nullptr)
                 line->enterPressed();
         });
+        connect(tile, &PortTile::labelScanned, this,
+                [this, port, i](const QString& label) { labelScanned(i, port, label); });
         tiles << tile;
         changedTiles.insert(i);
     }
@@ -180,6 +184,42 @@ void StationWindow::refreshTiles() {
         if (i >= 0 && i < tiles.size())
             tiles[i]->show(model->tiles().at(i), running());
     changedTiles.clear();
+    // A scanner types wherever the keyboard is: into the first tile, in port order, that waits for a label,
+    // unless one that waits has it already.
+    const auto waiting = [](const PortTile* tile) { return tile->waitsForLabel(); };
+    if (std::none_of(tiles.cbegin(), tiles.cend(),
+                     [](const PortTile* t) { return t->waitsForLabel() && t->hasLabelFocus(); }))
+        if (const auto first = std::find_if(tiles.cbegin(), tiles.cend(), waiting); first != tiles.cend())
+            awaitLabelOn(int(first - tiles.cbegin()));
+    // Where the next scan goes, said once each time that changes (the keyboard reaches the field only while the
+    // window is the active one).
+    int focused = -1;
+    for (int i = 0; i < tiles.size(); ++i)
+        if (tiles[i]->waitsForLabel() && tiles[i]->hasLabelFocus())
+            focused = i;
+    if (focused != labelFocusSaid && (labelFocusSaid = focused) >= 0)
+        qCDebug(lcStation, "label awaited on %s", qPrintable(profile.ports.at(focused)));
+}
+
+void StationWindow::awaitLabelOn(int index) {
+    tiles[index]->takeLabelFocus();
+}
+
+void StationWindow::labelScanned(int index, const QString& port, const QString& label) {
+    PortLine* line = run ? run->port(port) : nullptr;
+    const std::optional<QString> refused =
+        line ? line->giveLabel(label) : std::optional<QString>(tr("the station does not run"));
+    model->labelRefused(port, refused.value_or(QString()));
+    qCDebug(lcStation, "label %s %s%s", qPrintable(port), qPrintable(label),
+            refused ? qPrintable(QStringLiteral(" refused: ") + *refused) : " taken");
+    if (refused)
+        return;
+    // On to the next tile, in port order, that waits for a label.
+    for (int k = 1; k < tiles.size(); ++k)
+        if (const int next = int((index + k) % tiles.size()); tiles[next]->waitsForLabel()) {
+            awaitLabelOn(next);
+            return;
+        }
 }
 
 void StationWindow::showTotals() {

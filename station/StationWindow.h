@@ -48,6 +48,10 @@ private:
     void openHistory();
     void layOutTiles();
     void refreshTiles();
+    // A label scanned on tile index, for its port.
+    void labelScanned(int index, const QString& port, const QString& label);
+    // The next scan goes to this tile: its field takes the keyboard.
+    void awaitLabelOn(int index);
     void showTotals();
     void addRecord();
     void runFinished();
@@ -66,7 +70,8 @@ private:
     std::unique_ptr<StationRun> run;
     QList<PortTile*> tiles;
     QSet<int> changedTiles;
-    QTimer repaint; // tiles are redrawn a few times a second at most, however fast their ports change
+    int labelFocusSaid = -1; // the tile last said to take the next scan
+    QTimer repaint;          // tiles are redrawn a few times a second at most, however fast their ports change
     // How late the event loop has run at most, measured when the station's messages are asked for: whether the
     // window stays responsive while its ports run.
     QTimer lagProbe;

@@ -389,6 +389,52 @@ private slots:
         QCOMPARE(records(results).first().value("result").toString(), QStringLiteral("ok"));
     }
 
+    // Labels scanned as a barcode scanner types them (the keys of the label, then Enter): each goes to the first
+    // tile, in port order, that waits for one, and the focus moves on; a label that is none of the line's starts
+    // nothing. Each record carries its unit's label and the operator.
+    void unitsByTheirScannedLabels() {
+        const QByteArray content = patternBytes(3000);
+        writeTestFile(work.filePath("scan.bin"), content);
+        DevsimProcess first(QStringLiteral(DEVSIM_PATH), {"--poll-ms", "100"}, config(), 2);
+        DevsimProcess second(QStringLiteral(DEVSIM_PATH), {"--poll-ms", "100"}, config(), 3);
+        const QString results = work.filePath("scan.jsonl");
+        const QString profile = writeProfile(work.filePath("scan.vstation"),
+                                             {"name = Scanned", "image = scan.bin", "sha256 = " + sha256(content),
+                                              "port = Com2", "port = Com3", "scan = required",
+                                              "scan-pattern = ^SN-\\d{6}$", "operator = ask", "results = scan.jsonl"});
+        Station station(config(), {"--start", profile});
+        const QString dialog = XDoTool::waitForWindow(QStringLiteral("Sign on"), 60000);
+        QVERIFY2(!dialog.isEmpty(), qPrintable(station.messages));
+        QVERIFY(XDoTool::focus(dialog, 10000));
+        QVERIFY(XDoTool::type(QStringLiteral("Anna Berg")) && XDoTool::key(QStringLiteral("Return")));
+        QVERIFY2(station.waitFor("velmora.station: started"), qPrintable(station.messages));
+        station.window = XDoTool::waitForWindow(QStringLiteral("Velmora Station: Scanned"), 30000);
+        QVERIFY(XDoTool::focus(station.window, 10000));
+        for (const QString& label :
+             {QStringLiteral("SN-12"), QStringLiteral("SN-000201"), QStringLiteral("SN-000202")}) {
+            const QString port = label == "SN-000202" ? "Com3" : "Com2";
+            QVERIFY2(waitUntil([&] { return station.count("velmora.station: label awaited on " + port) > 0; }, 30000),
+                     qPrintable(station.messages));
+            QVERIFY(XDoTool::type(label) && XDoTool::key(QStringLiteral("Return")));
+            QVERIFY2(
+                station.waitFor("velmora.station: label Com" + QString(label == "SN-000202" ? "3" : "2") + " " + label),
+                qPrintable(station.messages));
+        }
+        QVERIFY2(station.messages.contains("velmora.station: label Com2 SN-12 refused: the label SN-12 is none of "
+                                           "this line's (^SN-\\d{6}$)"),
+                 qPrintable(station.messages));
+        QVERIFY2(waitUntil([&] { return records(results).size() == 2; }, 60000), qPrintable(station.messages));
+        QMap<QString, QJsonObject> byPort;
+        for (const QJsonObject& r : records(results))
+            byPort.insert(r.value("port").toString(), r);
+        QCOMPARE(byPort.value("Com2").value("device_id").toString(), QStringLiteral("SN-000201"));
+        QCOMPARE(byPort.value("Com3").value("device_id").toString(), QStringLiteral("SN-000202"));
+        for (const QJsonObject& r : std::as_const(byPort)) {
+            QCOMPARE(r.value("result").toString(), QStringLiteral("ok"));
+            QCOMPARE(r.value("operator").toString(), QStringLiteral("Anna Berg"));
+        }
+    }
+
     // An image changed since the profile was made never reaches a unit: the profile is refused, with its line.
     void aProfileWhoseImageChangedIsRefused() {
         const QString image = writeTestFile(work.filePath("fw2.bin"), patternBytes(3000));
