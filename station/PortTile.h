@@ -19,6 +19,10 @@ public:
 
     // stationRuns: a stopped tile can be started again only while the station runs.
     void show(const StationModel::Tile& tile, bool stationRuns);
+    // Whether the tile's Stop (and Start) may be used: not while the station is locked. Next always may. Takes
+    // effect at the next show().
+    void allowStopAndStart(bool allowed) { stopAndStartAllowed = allowed; }
+    bool offersStopOrStart() const;
 
 signals:
     void stopClicked();
@@ -42,4 +46,5 @@ private:
     QPushButton* nextButton;
     bool stopped = true;
     bool takesNext = false;
+    bool stopAndStartAllowed = true;
 };

@@ -18,16 +18,19 @@ class QAction;
 class QGridLayout;
 class QLabel;
 class QTableWidget;
+class QThread;
 
 // velmora-station's window: a tile per port of the profile in a grid that fits the screen, the totals, the
 // latest records, and Start and Stop for the station. It shows and starts; the line's layer does the rest.
+// A profile with a lock opens locked: Set up, Open profile and the tiles' Stop stay greyed until Unlock is given
+// the engineer's password, and again after Lock.
 class StationWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit StationWindow(QWidget* parent = nullptr);
     ~StationWindow() override;
 
-    // Takes this profile (the tiles follow its ports); refused while the station runs.
+    // Takes this profile (the tiles follow its ports), locked if it has a lock; refused while the station runs.
     void useProfile(const StationProfile& profile);
     bool running() const { return model && model->running(); }
 
@@ -52,6 +55,11 @@ private:
     void addRecord();
     void runFinished();
     void updateActions();
+    // The actions' states as a "velmora.station" message whenever they change, for whoever checks from outside.
+    void reportActions();
+    bool locked() const { return haveProfile && !profile.lock.isEmpty() && !unlocked; }
+    void unlock();
+    void lock();
     // A logout or shutdown ends the program as soon as this returns: it stops the run first, as Stop does.
     void stopBeforeTheSessionEnds();
 
@@ -73,12 +81,18 @@ private:
     QString recordsWaiting; // "12 records wait for the line's database: ..."; empty when none waits
     bool closeWhenStopped = false;
     bool quitWhenStopped = false;
+    bool unlocked = false;       // the engineer's password was given since the profile was opened
+    QPointer<QThread> unlocking; // the password's check, while it runs
+    QString reportedActions;
 
     QAction* startAction;
     QAction* stopAction;
     QAction* openAction;
     QAction* setupAction;
     QAction* historyAction;
+    QAction* unlockAction;
+    QAction* lockAction;
+    QLabel* lockNote = nullptr;    // in the status bar, once a profile has a lock
     QPointer<HistoryView> history; // one at a time, beside the station
     QWidget* tileArea;
     QGridLayout* grid;
