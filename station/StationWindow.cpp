@@ -103,7 +103,10 @@ StationWindow::StationWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(split);
 
     repaint.setInterval(kRepaintMs);
-    connect(&repaint, &QTimer::timeout, this, &StationWindow::refreshTiles);
+    connect(&repaint, &QTimer::timeout, this, [this] {
+        refreshTiles();
+        reportActions(); // a tile's Stop follows its port
+    });
     repaint.start();
     if (lcStation().isDebugEnabled()) {
         lagProbe.setInterval(kLagProbeMs);
@@ -192,7 +195,6 @@ void StationWindow::refreshTiles() {
         if (i >= 0 && i < tiles.size())
             tiles[i]->show(model->tiles().at(i), running());
     changedTiles.clear();
-    reportActions();
 }
 
 void StationWindow::showTotals() {
