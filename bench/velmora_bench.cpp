@@ -1,15 +1,16 @@
 // Benchmarks: the transfer through the whole tool against devsim, side by side with lrzsz's sb -k on the same
 // kind of line and device in the same run (paced at 115200 baud with and without a device turnaround, and
 // unpaced as on a USB link), the CPU time per MiB sent, devsim's own CPU time while it paces a line, the device
-// log's cost per MiB, peak memory during an upgrade, start-up time, and the line's records at a million and from
-// 100 stations at once (RecordsFigures.h). One line per figure. A figure that cannot be measured is named and
-// makes the run fail: a benchmark that prints nothing and succeeds would hide exactly that.
+// log's cost per MiB, peak memory during an upgrade, start-up time, the time of an unlock, and the line's records
+// at a million and from 100 stations at once (RecordsFigures.h). One line per figure. A figure that cannot be
+// measured is named and makes the run fail: a benchmark that prints nothing and succeeds would hide exactly that.
 
 #include "BenchSupport.h"
 #include "CliFigures.h"
 #include "RecordsFigures.h"
 #include "StationFigures.h"
 #include "WineFigure.h"
+#include "line/LockPassword.h"
 #include "support/BlockLayout.h"
 #include "support/DevsimProcess.h"
 #include "support/Fakes.h"
@@ -286,6 +287,28 @@ void memoryAndStartup() {
             .arg(run.ms));
 }
 
+// How long the engineer waits for Unlock: one check of a lock's password with the iterations a new lock gets.
+// The count is chosen so that this stays under half a second on a modest PC, and guessing stays slow.
+void lockCheck() {
+    const QString password = QStringLiteral("line 3 engineer");
+    const QString lock = LockPassword::lockFor(password);
+    QList<double> ms;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!LockPassword::opens(lock, password)) {
+            cannotMeasure(QStringLiteral("unlock"), QStringLiteral("the lock did not open with its own password"));
+            return;
+        }
+        ms << double(clock.nsecsElapsed()) / 1e6;
+    }
+    const Spread s = spread(ms);
+    say(QStringLiteral("unlock: one check of the password (PBKDF2-HMAC-SHA256, %1 iterations): %2 ms")
+            .arg(LockPassword::kIterations)
+            .arg(s.text(0)));
+    target(QStringLiteral("under 500 ms"), s.median < 500);
+}
+
 } // namespace
 
 // The offscreen platform cannot raise a window, and says so each time the progress dialog is shown: that is
@@ -341,6 +364,11 @@ int main(int argc, char* argv[]) {
         recordsFigures();
         return unmeasuredFigures().isEmpty() ? 0 : 1;
     }
+    if (args.value(1) == QStringLiteral("lock")) {
+        // Only the time of an unlock.
+        lockCheck();
+        return unmeasuredFigures().isEmpty() ? 0 : 1;
+    }
     if (args.value(1) == QStringLiteral("wine")) {
         // Only the Windows build's figure under Wine (bench/run.sh sets up Wine); the runs as the next argument.
         windowsCliUnderWine(std::max(1, args.value(2, QStringLiteral("1")).toInt()));
@@ -348,6 +376,7 @@ int main(int argc, char* argv[]) {
     }
     const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 3;
     memoryAndStartup();
+    lockCheck();
     logIngestion();
     unpaced(runs);
     pacedEfficiency(0, runs);

@@ -2,6 +2,7 @@
 
 #include "line/LineOptions.h"
 #include "line/LineServer.h"
+#include "line/LockPassword.h"
 #include "serial/PortName.h"
 
 #include <QDir>
@@ -16,7 +17,8 @@ constexpr qsizetype kMostPorts = 32; // as many tiles as a screen shows legibly
 
 const QStringList kOwnKeys{QStringLiteral("name"),    QStringLiteral("image"),           QStringLiteral("sha256"),
                            QStringLiteral("port"),    QStringLiteral("results"),         QStringLiteral("log-dir"),
-                           QStringLiteral("records"), QStringLiteral("records-journal"), QStringLiteral("operator")};
+                           QStringLiteral("records"), QStringLiteral("records-journal"), QStringLiteral("operator"),
+                           QStringLiteral("lock")};
 
 bool repeats(const QString& key) {
     if (key == QStringLiteral("port"))
@@ -123,6 +125,8 @@ QList<Entry> entriesOf(const StationProfile& p, const QString& savedAt) {
         put(QStringLiteral("reupgrade"), QStringLiteral("yes"));
     if (p.askOperator)
         put(QStringLiteral("operator"), QStringLiteral("ask"));
+    if (!p.lock.isEmpty())
+        put(QStringLiteral("lock"), p.lock);
     return entries;
 }
 
@@ -204,6 +208,10 @@ std::variant<StationProfile, QString> parseStationProfile(const QString& content
                 if (const std::optional<QString> problem = LineServer::problemWith(value))
                     throw Problem{number, *problem};
                 p.records = value.isEmpty() || LineServer::namesServer(value) ? value : folder.absoluteFilePath(value);
+            } else if (key == QStringLiteral("lock")) {
+                if (const std::optional<QString> problem = LockPassword::problemWith(value))
+                    throw Problem{number, *problem};
+                p.lock = value;
             } else if (LineOptions::switches().contains(key)) {
                 if (value != QStringLiteral("yes") && value != QStringLiteral("no"))
                     throw Problem{number, QStringLiteral("%1 is yes or no, not '%2'").arg(key, value)};

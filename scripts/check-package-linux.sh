@@ -97,6 +97,13 @@ if update-mime-database "$work/mime" && grep -q '^application/x-velmora-station:
 else
     fail "the station profile's file type or the station's MimeType"
 fi
+# The operator's way in: the station's entry offers it as an action of its own.
+if grep -qx '\[Desktop Action operator\]' "$share/applications/velmora-station.desktop" &&
+    grep -qx 'Exec=velmora-station --operator %f' "$share/applications/velmora-station.desktop"; then
+    pass "the station's menu entry has the operator's action (velmora-station --operator)"
+else
+    fail "the station's menu entry lacks the operator's action"
+fi
 # The validators check each file alone; these check that they point at each other.
 for entry in velmora velmora-station; do
     icon=$(sed -n 's/^Icon=//p' "$share/applications/$entry.desktop")
@@ -128,7 +135,7 @@ man_tells() {
 man_tells velmora --answer-delay '~/.config/velmora/comN' '$XDG_CONFIG_HOME/velmora/comN' '/dev/ttyS{N-1}' dialout
 man_tells velmora-cli --port --json --loop --next-device --id-pattern --pass-text --results --list-ports '~/.config/velmora/comN' '/dev/ttyS{N-1}' dialout 129 130
 man_tells velmora-cli --profile error_code no_answer duplicate_identity
-man_tells velmora-station --start sha256 next-device results 'velmora-cli --profile'
+man_tells velmora-station --start sha256 next-device results 'velmora-cli --profile' --operator lock Unlock permissions
 man_tells velmora-devsim --config-dir --output --serial --verdict --reboot-after --boot-delay
 
 # Without a display and without standard input, as in CI: --help and --version never reach the window system.
@@ -152,6 +159,7 @@ expect_output "velmora-cli --version" "^velmora-cli $version\$" "$bin/velmora-cl
 expect_output "velmora-cli --help" "--port" "$bin/velmora-cli" --help
 expect_output "velmora-station --version" "^velmora-station $version\$" "$bin/velmora-station" --version
 expect_output "velmora-station --help" "--start" "$bin/velmora-station" --help
+expect_output "velmora-station --help tells --operator" "--operator" "$bin/velmora-station" --help
 expect_output "velmora-devsim --help" "--config-dir" "$bin/velmora-devsim" --help
 
 # Shell completion as bash-completion loads it from the package's files: the options of each program's --help

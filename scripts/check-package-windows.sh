@@ -35,7 +35,9 @@ for file in velmora.exe velmora-cli.exe velmora-station.exe README.txt QT-NOTICE
 done
 check "the eight licence notices in licences\\" "[ \"\$(table File | awk -F'\t' '\$2 == \"Licences\"' | wc -l)\" = 8 ]"
 check "into Program Files\\Velmora" "table Directory | grep -qP '^INSTALLDIR\tProgramFiles64Folder\tVelmora$'"
-check "two Start-menu shortcuts" "[ \"\$(table Shortcut | wc -l)\" = 2 ] && table Shortcut | grep -q 'Velmora Station'"
+check "three Start-menu shortcuts" "[ \"\$(table Shortcut | wc -l)\" = 3 ] && table Shortcut | grep -q 'Velmora Station'"
+check "the operator's shortcut starts the station with --operator" \
+    "table Shortcut | grep -qP '\tVelmora Station \\(operator\\)\tShortcuts\t\\[INSTALLDIR\\]velmora-station\\.exe\t--operator\t'"
 check "velmora-cli on PATH, appended and taken out again" "table Environment | grep -qP '^PATH\t=-\\*PATH\t\\[~\\];\\[INSTALLDIR\\]\tOnPath$'"
 check "the PATH entry written and removed in the sequence" \
     "table InstallExecuteSequence | grep -q WriteEnvironmentStrings && table InstallExecuteSequence | grep -q RemoveEnvironmentStrings"

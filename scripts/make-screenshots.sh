@@ -2,10 +2,10 @@
 # Makes the README's pictures again from the real programs, after a change to the window or to velmora-cli's
 # lines: build/velmora on an Xvfb display of its own against devsim paced to a 115200 baud line as Com1, clicked
 # with xdotool as an operator clicks, velmora-cli upgrading two paced devsims in an 80-column tmux pane, and
-# velmora-station with four devsims, two of them paced, and the station's History view on records of three days.
-# Writes docs/main-window.png, docs/progress-running.png, docs/progress-done.png, docs/station.png and
-# docs/history.png (optimised with optipng), and the text block of velmora-cli's lines in README.md, between its two
-# markers. Not part of the test command.
+# velmora-station with four devsims, two of them paced, the same again with its profile locked for the operator,
+# and the station's History view on records of three days. Writes docs/main-window.png, docs/progress-running.png,
+# docs/progress-done.png, docs/station.png, docs/station-locked.png and docs/history.png (optimised with optipng),
+# and the text block of velmora-cli's lines in README.md, between its two markers. Not part of the test command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -193,6 +193,7 @@ id-pattern = Serial: (\S+)
 results = results.jsonl
 EOF
 build/velmora-station --start "$work/line-3.vstation" >"$work/station.log" 2>&1 &
+station_pid=$!
 pids+=($!)
 wait_for 30 has_window 'Velmora Station: Line 3, station A' || fail "the station did not appear: $(cat "$work/station.log")"
 station=$(window_named 'Velmora Station: Line 3, station A')
@@ -201,13 +202,36 @@ wait_for 60 records || fail "the station wrote no two results: $(cat "$work/stat
 sleep 8 # the paced ones a good way on
 capture_now "$station" docs/station.png
 
+echo "== the station, locked for the operator"
+kill "$station_pid" "${devsim_pids[1]}" "${devsim_pids[2]}" "${devsim_pids[3]}" "${devsim_pids[4]}"
+wait "$station_pid" "${devsim_pids[1]}" "${devsim_pids[2]}" "${devsim_pids[3]}" "${devsim_pids[4]}" 2>/dev/null || true
+rm -f "$work/results.jsonl"
+start_devsim 1 --baud 0 --verdict pass --serial SN-20421
+start_devsim 2 --baud 0 --verdict pass --serial SN-20422
+start_devsim 3 --verdict pass --serial SN-20423
+start_devsim 4 --verdict pass --serial SN-20424
+# The same profile with a lock (the hash of "line 3 engineer"), as the operator's shortcut opens it.
+{
+    cat "$work/line-3.vstation"
+    echo 'lock = pbkdf2-sha256$1000$c3RhdGlvbiBzYWx0IDE2Yg==$e/QvaTYueK9kHLGbZgQO6sQjly6y2OaS7iKwTTP51bc='
+} >"$work/line-3-locked.vstation"
+build/velmora-station --operator --start "$work/line-3-locked.vstation" >"$work/station-locked.log" 2>&1 &
+pids+=($!)
+wait_for 30 has_window 'Velmora Station: Line 3, station A' ||
+    fail "the locked station did not appear: $(cat "$work/station-locked.log")"
+station=$(window_named 'Velmora Station: Line 3, station A')
+wait_for 60 records || fail "the locked station wrote no two results: $(cat "$work/station-locked.log")"
+sleep 8
+capture_now "$station" docs/station-locked.png
+
 echo "== the History view"
 # The real view, drawn offscreen by its suite on records it makes: a unit's three days, today's totals.
 QT_QPA_PLATFORM=offscreen build/tests/tst_historyview --picture docs/history.png >"$work/history.log" 2>&1 ||
     fail "the History view's picture was not made: $(cat "$work/history.log")"
 optipng -quiet -o7 -strip all docs/history.png
 
-for png in docs/main-window.png docs/progress-running.png docs/progress-done.png docs/station.png docs/history.png; do
+for png in docs/main-window.png docs/progress-running.png docs/progress-done.png docs/station.png \
+    docs/station-locked.png docs/history.png; do
     echo "$png: $(pnmfile <(pngtopnm "$png") | sed 's/.*, \([0-9]* by [0-9]*\).*/\1/'), $(stat -c %s "$png") bytes"
 done
 echo "README.md: velmora-cli's lines updated"

@@ -126,7 +126,7 @@ void PortTile::show(const StationModel::Tile& tile, bool stationRuns) {
                                                .arg(tile.alreadyUpgraded)
                                          : tr("%1 passed, %2 failed").arg(tile.passes).arg(tile.failures));
     stopButton->setText(tile.stopped ? tr("Start") : tr("Stop"));
-    stopButton->setEnabled(!tile.stopped || stationRuns);
+    stopButton->setEnabled(stopAndStartAllowed && (!tile.stopped || stationRuns));
     nextButton->setEnabled(tile.takesNext);
     labelField->setEnabled(tile.waitsForLabel);
     labelProblem->setText(tile.labelProblem);
@@ -143,6 +143,10 @@ bool PortTile::hasLabelFocus() const {
 
 void PortTile::takeLabelFocus() {
     labelField->setFocus(Qt::OtherFocusReason);
+}
+
+bool PortTile::offersStopOrStart() const {
+    return stopButton->isEnabled();
 }
 
 void PortTile::keyPressEvent(QKeyEvent* event) {

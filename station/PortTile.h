@@ -24,6 +24,10 @@ public:
     bool hasLabelFocus() const;
     // Where a scanner's keys go now: this tile's label field, marked.
     void takeLabelFocus();
+    // Whether the tile's Stop (and Start) may be used: not while the station is locked. Next always may. Takes
+    // effect at the next show().
+    void allowStopAndStart(bool allowed) { stopAndStartAllowed = allowed; }
+    bool offersStopOrStart() const;
 
 signals:
     void stopClicked();
@@ -51,4 +55,5 @@ private:
     QLabel* labelProblem;
     bool stopped = true;
     bool takesNext = false;
+    bool stopAndStartAllowed = true;
 };

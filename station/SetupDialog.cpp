@@ -1,5 +1,8 @@
 #include "station/SetupDialog.h"
 
+#include "line/LockPassword.h"
+
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -88,6 +91,22 @@ SetupDialog::SetupDialog(const StationProfile& start, QWidget* parent) : QDialog
     form->addRow(tr("Results file"), results->parentWidget());
     logDir = pathField(start.logDir, true, {});
     form->addRow(tr("Log folder"), logDir->parentWidget());
+    locked = new QCheckBox(tr("Set up, Open profile and the tiles' Stop wait for the engineer's password"));
+    locked->setChecked(!start.lock.isEmpty());
+    form->addRow(tr("Lock"), locked);
+    // With a lock already there, empty fields keep it: its password is not known here, only its hash.
+    const QString kept = start.lock.isEmpty() ? QString() : tr("unchanged");
+    lockPassword = new QLineEdit;
+    lockPassword->setPlaceholderText(kept);
+    form->addRow(tr("Lock password"), lockPassword);
+    lockPasswordAgain = new QLineEdit;
+    lockPasswordAgain->setPlaceholderText(kept);
+    form->addRow(tr("Lock password again"), lockPasswordAgain);
+    for (QLineEdit* edit : {lockPassword, lockPasswordAgain}) {
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setEnabled(locked->isChecked());
+        connect(locked, &QCheckBox::toggled, edit, &QWidget::setEnabled);
+    }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &SetupDialog::save);
@@ -130,6 +149,17 @@ void SetupDialog::save() {
         tell(*problem);
         return;
     }
+    const QString password = lockPassword->text();
+    const bool newLock =
+        locked->isChecked() && (saved.lock.isEmpty() || !password.isEmpty() || !lockPasswordAgain->text().isEmpty());
+    if (newLock && password != lockPasswordAgain->text()) {
+        tell(tr("The two lock passwords differ: type the same one twice."));
+        return;
+    }
+    if (newLock && password.isEmpty()) {
+        tell(tr("Type the lock's password twice, or leave the station without a lock."));
+        return;
+    }
     const QString path = askWhereToSave(saved.path.isEmpty() ? QStringLiteral("station.vstation") : saved.path);
     if (path.isEmpty())
         return;
@@ -152,6 +182,11 @@ void SetupDialog::save() {
     s.maxResends = maxResends->value();
     p.resultsFile = results->text().trimmed();
     p.logDir = logDir->text().trimmed();
+    // Only the password's hash goes into the profile.
+    if (!locked->isChecked())
+        p.lock.clear();
+    else if (newLock)
+        p.lock = LockPassword::lockFor(password);
     // Read back as the station will read it before a byte is written: whatever it refuses is said now, at the
     // engineer's desk, and the file on the disk stays as it was.
     const std::variant<StationProfile, QString> written = saveStationProfile(p, path);

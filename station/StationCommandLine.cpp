@@ -12,6 +12,14 @@ ParsedStationArguments parseStationArguments(const QStringList& arguments) {
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption startNow(QStringLiteral("start"), QStringLiteral("Start the station at once."));
     parser.addOption(startNow);
+    // What the operator's shortcuts run. A profile with a lock opens locked however the station is started, so
+    // that an operator who opens it another way (a double-click on the profile, the plain menu entry) still cannot
+    // change the setup by mistake; the engineer's way in is Unlock, with the password.
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("operator"),
+        QStringLiteral("For the line's operator: a profile with a lock opens locked (as it does without this "
+                       "option too): Set up, Open profile and the tiles' Stop wait for Unlock and the engineer's "
+                       "password.")));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The station profile to open (.vstation)."));
     QString helpText = parser.helpText();
     helpText.replace(0, helpText.indexOf(u'\n'),

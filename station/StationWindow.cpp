@@ -1,5 +1,6 @@
 #include "station/StationWindow.h"
 
+#include "line/LockPassword.h"
 #include "station/HistoryView.h"
 #include "station/PortTile.h"
 #include "station/SetupDialog.h"
@@ -25,8 +26,11 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -63,6 +67,11 @@ StationWindow::StationWindow(QWidget* parent) : QMainWindow(parent) {
     historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     // A shift change: the next operator signs on while the station runs; units already running stay the last's.
     signOnAction = bar->addAction(tr("Sign on..."), this, [this] { signOn(); });
+    // One of the two shows, and only for a profile with a lock.
+    unlockAction = bar->addAction(tr("Unlock..."), this, &StationWindow::unlock);
+    unlockAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    lockAction = bar->addAction(tr("Lock"), this, &StationWindow::lock);
+    lockAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
     tileArea = new QWidget;
     grid = new QGridLayout(tileArea);
@@ -97,7 +106,10 @@ StationWindow::StationWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(split);
 
     repaint.setInterval(kRepaintMs);
-    connect(&repaint, &QTimer::timeout, this, &StationWindow::refreshTiles);
+    connect(&repaint, &QTimer::timeout, this, [this] {
+        refreshTiles();
+        reportActions(); // a tile's Stop follows its port
+    });
     repaint.start();
     if (lcStation().isDebugEnabled()) {
         lagProbe.setInterval(kLagProbeMs);
@@ -115,13 +127,19 @@ StationWindow::StationWindow(QWidget* parent) : QMainWindow(parent) {
     updateActions();
 }
 
-StationWindow::~StationWindow() = default;
+StationWindow::~StationWindow() {
+    // A password's check that is still running, or has only just said so, ends first (a few tenths of a second
+    // at most): a thread is never destroyed while it runs.
+    for (QThread* check : findChildren<QThread*>(Qt::FindDirectChildrenOnly))
+        check->wait();
+}
 
 void StationWindow::useProfile(const StationProfile& newProfile) {
     if (running())
         return;
     profile = newProfile;
     haveProfile = true;
+    unlocked = false;
     memory.clear();
     operatorName.clear(); // another line: whoever works at it signs on there
     setWindowTitle(profile.name.isEmpty() ? tr("Velmora Station") : tr("Velmora Station: %1").arg(profile.name));
@@ -158,11 +176,11 @@ void StationWindow::layOutTiles() {
         grid->addWidget(tile, i / columns, i % columns);
         const QString port = profile.ports.at(i);
         connect(tile, &PortTile::stopClicked, this, [this, port] {
-            if (PortLine* line = run ? run->port(port) : nullptr)
+            if (PortLine* line = run && !locked() ? run->port(port) : nullptr)
                 run->session().stopPort(*line);
         });
         connect(tile, &PortTile::startClicked, this, [this, port] {
-            if (PortLine* line = run ? run->port(port) : nullptr)
+            if (PortLine* line = run && !locked() ? run->port(port) : nullptr)
                 run->session().restartPort(*line);
         });
         connect(tile, &PortTile::nextClicked, this, [this, port] {
@@ -171,6 +189,7 @@ void StationWindow::layOutTiles() {
         });
         connect(tile, &PortTile::labelScanned, this,
                 [this, port, i](const QString& label) { labelScanned(i, port, label); });
+        tile->allowStopAndStart(!locked());
         tiles << tile;
         changedTiles.insert(i);
     }
@@ -178,7 +197,7 @@ void StationWindow::layOutTiles() {
 }
 
 void StationWindow::refreshTiles() {
-    if (!model)
+    if (!model || changedTiles.isEmpty())
         return;
     for (int i : std::as_const(changedTiles))
         if (i >= 0 && i < tiles.size())
@@ -360,12 +379,92 @@ void StationWindow::runFinished() {
 }
 
 void StationWindow::updateActions() {
+    // Greyed rather than hidden while locked: the toolbar keeps the look the operator was shown, nothing moves
+    // under the pointer when the engineer unlocks, and a greyed Set up says there is one, behind the lock.
     startAction->setEnabled(haveProfile && !running());
     stopAction->setEnabled(running());
-    openAction->setEnabled(!running());
-    setupAction->setEnabled(!running());
+    openAction->setEnabled(!running() && !locked());
+    setupAction->setEnabled(!running() && !locked());
     historyAction->setEnabled(haveProfile);
     signOnAction->setVisible(haveProfile && profile.askOperator);
+    const bool hasLock = haveProfile && !profile.lock.isEmpty();
+    unlockAction->setVisible(locked());
+    unlockAction->setEnabled(!unlocking);
+    lockAction->setVisible(hasLock && unlocked);
+    if (hasLock && !lockNote) {
+        lockNote = new QLabel;
+        lockNote->setObjectName(QStringLiteral("lockNote"));
+        statusBar()->addPermanentWidget(lockNote);
+    }
+    if (lockNote) {
+        lockNote->setVisible(hasLock);
+        lockNote->setText(locked() ? tr("Locked: Set up, Open profile and the tiles' Stop wait for Unlock")
+                                   : tr("Unlocked: the setup can be changed until Lock"));
+    }
+    for (PortTile* tile : std::as_const(tiles))
+        tile->allowStopAndStart(!locked());
+    for (int i = 0; i < tiles.size(); ++i)
+        changedTiles.insert(i);
+    refreshTiles();
+    reportActions();
+}
+
+void StationWindow::reportActions() {
+    if (!lcStation().isDebugEnabled())
+        return;
+    const auto state = [](const QAction* action) {
+        return action->isVisible() && action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off");
+    };
+    const qsizetype tileStops =
+        std::count_if(tiles.cbegin(), tiles.cend(), [](const PortTile* tile) { return tile->offersStopOrStart(); });
+    const QString text =
+        QStringLiteral(
+            "actions start %1 stop %2 open-profile %3 set-up %4 history %5 tile-stop %6/%7 unlock %8 lock %9")
+            .arg(state(startAction), state(stopAction), state(openAction), state(setupAction), state(historyAction))
+            .arg(tileStops)
+            .arg(tiles.size())
+            .arg(state(unlockAction), state(lockAction));
+    if (text == reportedActions)
+        return;
+    reportedActions = text;
+    qCDebug(lcStation, "%s", qPrintable(text));
+}
+
+void StationWindow::unlock() {
+    if (!locked() || unlocking)
+        return;
+    bool given = false;
+    const QString password = QInputDialog::getText(this, tr("Unlock the station"), tr("The engineer's password:"),
+                                                   QLineEdit::Password, {}, &given);
+    if (!given || !locked())
+        return;
+    // The check takes a few tenths of a second on purpose (so that guessing is slow): on a thread of its own, so
+    // that the ports go on meanwhile.
+    const auto opens = std::make_shared<std::atomic_bool>(false);
+    unlocking =
+        QThread::create([lock = profile.lock, password, opens] { *opens = LockPassword::opens(lock, password); });
+    unlocking->setParent(this);
+    connect(unlocking, &QThread::finished, unlocking, &QObject::deleteLater);
+    connect(unlocking, &QThread::finished, this, [this, opens] {
+        unlocking = nullptr;
+        if (!*opens) {
+            updateActions();
+            qCDebug(lcStation, "unlock refused: wrong password");
+            QMessageBox::warning(this, windowTitle(), tr("Wrong password: the station stays locked."));
+            return;
+        }
+        unlocked = true;
+        qCDebug(lcStation, "unlocked");
+        updateActions();
+    });
+    unlocking->start();
+    updateActions();
+}
+
+void StationWindow::lock() {
+    unlocked = false;
+    qCDebug(lcStation, "locked");
+    updateActions();
 }
 
 void StationWindow::showEvent(QShowEvent* event) {
@@ -399,6 +498,8 @@ void StationWindow::closeEvent(QCloseEvent* event) {
 }
 
 void StationWindow::openProfile() {
+    if (locked())
+        return;
     const QString path = QFileDialog::getOpenFileName(this, tr("Open a station profile"), {},
                                                       tr("Station profiles (*.vstation);;All files (*)"));
     if (path.isEmpty())
@@ -412,9 +513,15 @@ void StationWindow::openProfile() {
 }
 
 void StationWindow::setUp() {
+    if (locked())
+        return;
     SetupDialog dialog(haveProfile ? profile : StationProfile{}, this);
-    if (dialog.exec() == QDialog::Accepted)
-        useProfile(dialog.savedProfile());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    useProfile(dialog.savedProfile());
+    // The engineer is at the station: it stays open to them, a lock just set included, until Lock.
+    unlocked = true;
+    updateActions();
 }
 
 void StationWindow::openHistory() {

@@ -18,16 +18,19 @@ class QAction;
 class QGridLayout;
 class QLabel;
 class QTableWidget;
+class QThread;
 
 // velmora-station's window: a tile per port of the profile in a grid that fits the screen, the totals, the
 // latest records, and Start and Stop for the station. It shows and starts; the line's layer does the rest.
+// A profile with a lock opens locked: Set up, Open profile and the tiles' Stop stay greyed until Unlock is given
+// the engineer's password, and again after Lock.
 class StationWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit StationWindow(QWidget* parent = nullptr);
     ~StationWindow() override;
 
-    // Takes this profile (the tiles follow its ports); refused while the station runs.
+    // Takes this profile (the tiles follow its ports), locked if it has a lock; refused while the station runs.
     void useProfile(const StationProfile& profile);
     bool running() const { return model && model->running(); }
 
@@ -58,6 +61,11 @@ private:
     void updateActions();
     // Asks who works at the station; true when someone signed on.
     bool signOn();
+    // The actions' states as a "velmora.station" message whenever they change, for whoever checks from outside.
+    void reportActions();
+    bool locked() const { return haveProfile && !profile.lock.isEmpty() && !unlocked; }
+    void unlock();
+    void lock();
     // A logout or shutdown ends the program as soon as this returns: it stops the run first, as Stop does.
     void stopBeforeTheSessionEnds();
 
@@ -81,6 +89,9 @@ private:
     QString operatorName;   // signed on at the station, when its profile asks who works at it
     bool closeWhenStopped = false;
     bool quitWhenStopped = false;
+    bool unlocked = false;       // the engineer's password was given since the profile was opened
+    QPointer<QThread> unlocking; // the password's check, while it runs
+    QString reportedActions;
 
     QAction* startAction;
     QAction* stopAction;
@@ -88,6 +99,9 @@ private:
     QAction* setupAction;
     QAction* historyAction;
     QAction* signOnAction;
+    QAction* unlockAction;
+    QAction* lockAction;
+    QLabel* lockNote = nullptr;    // in the status bar, once a profile has a lock
     QPointer<HistoryView> history; // one at a time, beside the station
     QWidget* tileArea;
     QGridLayout* grid;

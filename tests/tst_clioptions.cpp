@@ -246,12 +246,13 @@ private slots:
         QTest::addColumn<QString>("name");      // what a profile that reads holds
         QTest::addColumn<QStringList>("passTexts");
         QTest::addColumn<QString>("idPattern");
+        QTest::addColumn<QString>("lock");
         const auto read = [](const char* tag, const QStringList& lines, const QString& name,
-                             const QStringList& passTexts, const QString& idPattern) {
-            QTest::newRow(tag) << lines << QString() << name << passTexts << idPattern;
+                             const QStringList& passTexts, const QString& idPattern, const QString& lock = {}) {
+            QTest::newRow(tag) << lines << QString() << name << passTexts << idPattern << lock;
         };
         const auto refused = [](const char* tag, const QStringList& lines, const QString& problem) {
-            QTest::newRow(tag) << lines << problem << QString() << QStringList() << QString();
+            QTest::newRow(tag) << lines << problem << QString() << QStringList() << QString() << QString();
         };
         const QStringList good{"# line 3",     "name = Line 3", "image = IMAGE",
                                "sha256 = SHA", "port = Com1",   "port = Com2"};
@@ -265,6 +266,9 @@ private slots:
              {"name = Line#3", "image = IMAGE", "sha256 = SHA", "port = Com1", "port = Com2", "pass-text = OK#1",
               "id-pattern = No#(\\d+)"},
              "Line#3", {"OK#1"}, "No#(\\d+)");
+        // The engineer's password as its hash alone; base64 brings its own = and / to the value.
+        const QString lock = "pbkdf2-sha256$1000$Zml4ZWQgc2FsdCAxNiBieQ==$94QT3Kv79xKyCgSDRqFaSQ5+rbXp8KAWZMIWu7XrGc4=";
+        read("a lock", good + QStringList{"lock = " + lock + "   # Set up's"}, "Line 3", {}, {}, lock);
         refused("a value that is only a comment", good + QStringList{"pass-text = # none yet"},
                 "7: pass-text takes a text to look for");
         refused("an unknown key", good + QStringList{"speed = 9"}, "7: unknown key 'speed'");
@@ -283,6 +287,8 @@ private slots:
                 " 'done' is both a pass-text and a fail-text");
         refused("no-request is yes or no", good + QStringList{"no-request = maybe"},
                 "7: no-request is yes or no, not 'maybe'");
+        refused("a password for a lock", good + QStringList{"lock = line3"},
+                "7: a lock is written pbkdf2-sha256$ITERATIONS$SALT$HASH");
     }
     void stationProfiles() {
         QFETCH(QStringList, lines);
@@ -290,6 +296,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, passTexts);
         QFETCH(QString, idPattern);
+        QFETCH(QString, lock);
         QTemporaryDir dir;
         const QByteArray content = patternBytes(4000);
         writeTestFile(dir.filePath("fw.bin"), content);
@@ -315,6 +322,7 @@ private slots:
         QCOMPARE(p.ports, (QStringList{"Com1", "Com2"}));
         QCOMPARE(p.line.passTexts, passTexts);
         QCOMPARE(p.line.idPattern, idPattern);
+        QCOMPARE(p.lock, lock);
         QVERIFY(p.line.loop);
         // Saved and read again, the same profile.
         const QString again = dir.filePath("again.vstation");
@@ -329,6 +337,7 @@ private slots:
         QCOMPARE(q.line.passTexts, p.line.passTexts);
         QCOMPARE(q.line.idPattern, p.line.idPattern);
         QCOMPARE(q.line.answerTimeoutMs, p.line.answerTimeoutMs);
+        QCOMPARE(q.lock, p.lock);
     }
 
     // velmora-cli runs the line a profile describes; options given beside it override the profile's.

@@ -135,7 +135,7 @@ private slots:
     }
 
     void theShortcutsAndTheFileType() {
-        QCOMPARE(shortcuts(), (QStringList{"Velmora Station.lnk", "Velmora.lnk"}));
+        QCOMPARE(shortcuts(), (QStringList{"Velmora Station (operator).lnk", "Velmora Station.lnk", "Velmora.lnk"}));
         QVERIFY2(registry("HKCR\\.vstation")
                      .contains(QRegularExpression("\\(Default\\)\\s+REG_SZ\\s+Velmora\\."
                                                   "StationProfile")),

@@ -2,10 +2,12 @@
 // it has no field for among them; an edit the station would refuse, or one that would read back otherwise, is
 // refused with the reason and leaves the file on the disk as it was.
 
+#include "line/LockPassword.h"
 #include "line/StationProfile.h"
 #include "station/SetupDialog.h"
 #include "support/BlockLayout.h"
 
+#include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -47,6 +49,9 @@ private:
     QString saveAs;
 };
 
+// The lock of "Ligne 3, été", made elsewhere.
+const QByteArray kLock = "pbkdf2-sha256$1000$Zml4ZWQgc2FsdCAxNiBieQ==$94QT3Kv79xKyCgSDRqFaSQ5+rbXp8KAWZMIWu7XrGc4=";
+
 // A profile that gives every key, with the values a station would not take by default.
 QByteArray everyKey(const QByteArray& sha256) {
     return "# Line 3, by the door\n"
@@ -72,7 +77,9 @@ QByteArray everyKey(const QByteArray& sha256) {
            "no-request = yes\n"
            "count = 500\n"
            "results = results.jsonl\n"
-           "log-dir = logs\n";
+           "log-dir = logs\n"
+           "lock = " +
+           kLock + "\n";
 }
 
 // The key = value lines, in any order.
@@ -144,6 +151,81 @@ private slots:
         QCOMPARE(setup.told, QStringList());
         QCOMPARE(setup.savedProfile().line.silenceTimeoutMs, 2125);
         QVERIFY(contentOf(station.profilePath).contains("\nsilence-timeout = 2.125\n"));
+    }
+
+    // The lock's password, typed twice, goes into the profile as its hash alone; empty fields keep the lock there
+    // is; the box unticked takes it away. Two passwords that differ, or none for a new lock, are refused before a
+    // byte is written.
+    void theLockIsSetKeptOrRemoved_data() {
+        QTest::addColumn<bool>("hadLock");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("again");
+        QTest::addColumn<QString>("outcome"); // "new", "kept", "none", or what the engineer is told
+        QTest::newRow("set") << false << true << "Line 3 engineer"
+                             << "Line 3 engineer"
+                             << "new";
+        QTest::newRow("changed") << true << true << "Line 3 engineer"
+                                 << "Line 3 engineer"
+                                 << "new";
+        QTest::newRow("kept") << true << true << ""
+                              << ""
+                              << "kept";
+        QTest::newRow("removed") << true << false << ""
+                                 << ""
+                                 << "none";
+        const QString differ = QStringLiteral("The two lock passwords differ: type the same one twice.");
+        QTest::newRow("typed differently") << false << true << "Line 3 engineer"
+                                           << "Line 3 enginer" << differ;
+        QTest::newRow("typed once over a lock") << true << true << "Line 3 engineer"
+                                                << "" << differ;
+        QTest::newRow("no password for a new lock")
+            << false << true << ""
+            << ""
+            << "Type the lock's password twice, or leave the station without a lock.";
+    }
+    void theLockIsSetKeptOrRemoved() {
+        QFETCH(bool, hadLock);
+        QFETCH(bool, ticked);
+        QFETCH(QString, password);
+        QFETCH(QString, again);
+        QFETCH(QString, outcome);
+        Station station;
+        StationProfile start = station.profile;
+        if (!hadLock)
+            start.lock.clear();
+        AnsweredSetup setup(start, station.profilePath);
+        auto* box = qobject_cast<QCheckBox*>(setup.field("Lock"));
+        auto* first = qobject_cast<QLineEdit*>(setup.field("Lock password"));
+        auto* second = qobject_cast<QLineEdit*>(setup.field("Lock password again"));
+        QVERIFY(box && first && second);
+        QCOMPARE(box->isChecked(), hadLock);
+        box->setChecked(ticked);
+        QTest::keyClicks(first, password);
+        QTest::keyClicks(second, again);
+        setup.save();
+        const QByteArray text = contentOf(station.profilePath);
+        if (outcome != "new" && outcome != "kept" && outcome != "none") {
+            QCOMPARE(setup.told, QStringList{outcome});
+            QCOMPARE(text, station.profileText);
+            return;
+        }
+        QCOMPARE(setup.told, QStringList());
+        const QString lock = setup.savedProfile().lock;
+        if (outcome == "none") {
+            QVERIFY(lock.isEmpty());
+            QVERIFY(!text.contains("lock"));
+            return;
+        }
+        QVERIFY2(text.contains("\nlock = " + lock.toLatin1() + '\n'), text.constData());
+        if (outcome == "kept") {
+            QCOMPARE(lock.toLatin1(), kLock);
+            return;
+        }
+        QVERIFY(lock.toLatin1() != kLock);
+        QVERIFY(LockPassword::opens(lock, password));
+        QVERIFY(!LockPassword::opens(lock, QStringLiteral("Ligne 3, été")));
+        QVERIFY(!text.contains(password.toUtf8()));
     }
 
     // Each refused before a byte is written, the profile as it was on the disk.

@@ -1,8 +1,8 @@
 // The built velmora-station on a real display (Xvfb), with four simulated units as Com1..Com4: one passes, one
 // rejects its image, one NAKs a block and passes, one is unplugged mid-way. The station's totals (read from its
 // "velmora.station" messages), its results file and what each unit received must agree. A unit is found in the
-// History by its identity scanned into it. And a profile whose image has changed since it was made is refused
-// before any byte goes out.
+// History by its identity scanned into it. A locked profile keeps its setup from the operator until the engineer's
+// password unlocks it. And a profile whose image has changed since it was made is refused before any byte goes out.
 
 #include "line/StationProfile.h"
 #include "support/BlockLayout.h"
@@ -88,6 +88,16 @@ struct Station {
         const int k = control == "start" ? 1 : 3;
         return m.hasMatch() && !window.isEmpty() &&
                XDoTool::click(window, QPoint(m.captured(k).toInt(), m.captured(k + 1).toInt()));
+    }
+    // Unlock... from the keyboard, the password typed into its dialog and given with Return.
+    bool unlockWith(const QString& password) {
+        if (window.isEmpty())
+            window = XDoTool::waitForWindow(QStringLiteral("Velmora Station.*"), 30000);
+        if (window.isEmpty() || !XDoTool::focus(window, 10000) || !XDoTool::key(QStringLiteral("ctrl+u")))
+            return false;
+        const QString dialog = XDoTool::waitForWindow(QStringLiteral("Unlock the station"), 30000);
+        return !dialog.isEmpty() && XDoTool::focus(dialog, 10000) && XDoTool::type(password) &&
+               XDoTool::key(QStringLiteral("Return"));
     }
     // Answers the message box the station shows (its title is the window's own) with Return.
     bool dismissMessage() {
@@ -433,6 +443,44 @@ private slots:
             QCOMPARE(r.value("result").toString(), QStringLiteral("ok"));
             QCOMPARE(r.value("operator").toString(), QStringLiteral("Anna Berg"));
         }
+    }
+
+    // A profile with a lock, opened for the operator and started: Set up, Open profile and the tile's Stop are not
+    // offered (the actions as the station reports them), Stop and the History are. A wrong password unlocks
+    // nothing and says so; the engineer's opens the setup until Lock.
+    void aLockedProfileKeepsItsSetupFromTheOperator() {
+        const QByteArray content = patternBytes(3000);
+        writeTestFile(work.filePath("locked.bin"), content);
+        DevsimProcess unit(QStringLiteral(DEVSIM_PATH), {"--poll-ms", "100"}, config(), 6);
+        const QString lock = "pbkdf2-sha256$1000$c3RhdGlvbiBzYWx0IDE2Yg==$e/QvaTYueK9kHLGbZgQO6sQjly6y2OaS7iKwTTP51bc=";
+        const QString profile = writeProfile(work.filePath("locked.vstation"),
+                                             {"name = Locked", "image = locked.bin", "sha256 = " + sha256(content),
+                                              "port = Com6", "lock = " + lock}); // "line 3 engineer", hashed elsewhere
+        Station station(config(), {"--operator", "--start", profile});
+        const QString locked =
+            "actions start on stop off open-profile off set-up off history on tile-stop 0/1 unlock on lock off";
+        QVERIFY2(station.waitFor(locked), qPrintable(station.messages));
+        QVERIFY2(station.waitFor("actions start off stop on open-profile off set-up off history on tile-stop 0/1 "
+                                 "unlock on lock off"),
+                 qPrintable(station.messages));
+
+        QVERIFY(station.unlockWith(QStringLiteral("line 3 enginer")));
+        QVERIFY2(station.waitFor("velmora.station: unlock refused: wrong password"), qPrintable(station.messages));
+        QVERIFY(station.dismissMessage());
+        QVERIFY2(!station.messages.contains("velmora.station: unlocked") && !station.messages.contains(" lock on"),
+                 qPrintable(station.messages));
+
+        QVERIFY(station.unlockWith(QStringLiteral("line 3 engineer")));
+        QVERIFY2(station.waitFor("velmora.station: unlocked"), qPrintable(station.messages));
+        QVERIFY2(station.waitFor("stop on open-profile off set-up off history on tile-stop 1/1 unlock off lock on"),
+                 qPrintable(station.messages));
+        QVERIFY(station.click("stop"));
+        QVERIFY2(station.waitFor("actions start on stop off open-profile on set-up on history on"),
+                 qPrintable(station.messages));
+        // Lock: as the operator had it.
+        QVERIFY(XDoTool::focus(station.window, 10000) && XDoTool::key(QStringLiteral("ctrl+l")));
+        QVERIFY2(waitUntil([&] { return station.count(locked) == 2; }, 30000), qPrintable(station.messages));
+        QVERIFY(!station.messages.contains(QStringLiteral("line 3 engineer")));
     }
 
     // An image changed since the profile was made never reaches a unit: the profile is refused, with its line.
