@@ -197,7 +197,7 @@ void StationWindow::layOutTiles() {
 }
 
 void StationWindow::refreshTiles() {
-    if (!model || changedTiles.isEmpty())
+    if (!model)
         return;
     for (int i : std::as_const(changedTiles))
         if (i >= 0 && i < tiles.size())

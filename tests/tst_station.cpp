@@ -423,8 +423,8 @@ private slots:
         for (const QString& label :
              {QStringLiteral("SN-12"), QStringLiteral("SN-000201"), QStringLiteral("SN-000202")}) {
             const QString port = label == "SN-000202" ? "Com3" : "Com2";
-            QVERIFY2(waitUntil([&] { return station.count("velmora.station: label awaited on " + port) > 0; }, 30000),
-                     qPrintable(station.messages));
+            QVERIFY2(waitUntil([&] { return station.count("velmora.station: label awaited on " + port) > 0; }, 10000),
+                     qPrintable(station.messages.right(3000)));
             QVERIFY(XDoTool::type(label) && XDoTool::key(QStringLiteral("Return")));
             QVERIFY2(
                 station.waitFor("velmora.station: label Com" + QString(label == "SN-000202" ? "3" : "2") + " " + label),
