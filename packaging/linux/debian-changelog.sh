@@ -1,6 +1,6 @@
 #!/bin/sh
 # Makes the Debian changelog from CHANGELOG.md, so that the two never tell different stories: each
-# "## VERSION (YYYY-MM-DD)" is an entry, each "- " item (with its indented lines) a "  * " item wrapped at 76
+# "## VERSION (YYYY-MM-DD)" is an entry (with " HH:MM" after the day when a day has two releases; 09:00 otherwise), each "- " item (with its indented lines) a "  * " item wrapped at 76
 # columns, without the Markdown's backticks. Usage: debian-changelog.sh CHANGELOG.md "Maintainer <address>"
 set -eu
 awk -v maintainer="$2" '
@@ -28,7 +28,7 @@ function closeEntry(    cmd, stamp) {
     flushItem()
     if (version == "")
         return
-    cmd = "date -u -R -d \"" day " 09:00\""
+    cmd = "date -u -R -d \"" day " " time "\""
     cmd | getline stamp
     close(cmd)
     print ""
@@ -40,7 +40,9 @@ function closeEntry(    cmd, stamp) {
         print ""
     version = $2
     day = $3
+    time = NF > 3 ? $4 : "09:00"
     gsub(/[()]/, "", day)
+    gsub(/[()]/, "", time)
     print "velmora (" version ") stable; urgency=medium"
     print ""
     next
