@@ -3,8 +3,9 @@
 # lines: build/velmora on an Xvfb display of its own against devsim paced to a 115200 baud line as Com1, clicked
 # with xdotool as an operator clicks, velmora-cli upgrading two paced devsims in an 80-column tmux pane, and
 # velmora-station with four devsims, two of them paced, the same again with its profile locked for the operator,
-# and the station's History view on records of three days. Writes docs/main-window.png, docs/progress-running.png,
-# docs/progress-done.png, docs/station.png, docs/station-locked.png and docs/history.png (optimised with optipng),
+# the same scanning its units' labels, and the station's History view on records of three days. Writes
+# docs/main-window.png, docs/progress-running.png, docs/progress-done.png, docs/station.png, docs/station-locked.png,
+# docs/station-scan.png and docs/history.png (optimised with optipng),
 # and the text block of velmora-cli's lines in README.md, between its two markers. Not part of the test command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -216,6 +217,7 @@ start_devsim 4 --verdict pass --serial SN-20424
     echo 'lock = pbkdf2-sha256$1000$c3RhdGlvbiBzYWx0IDE2Yg==$e/QvaTYueK9kHLGbZgQO6sQjly6y2OaS7iKwTTP51bc='
 } >"$work/line-3-locked.vstation"
 build/velmora-station --operator --start "$work/line-3-locked.vstation" >"$work/station-locked.log" 2>&1 &
+locked_pid=$!
 pids+=($!)
 wait_for 30 has_window 'Velmora Station: Line 3, station A' ||
     fail "the locked station did not appear: $(cat "$work/station-locked.log")"
@@ -224,6 +226,39 @@ wait_for 60 records || fail "the locked station wrote no two results: $(cat "$wo
 sleep 8
 capture_now "$station" docs/station-locked.png
 
+echo "== the station, scanning labels"
+kill "$locked_pid" "${devsim_pids[1]}" "${devsim_pids[2]}" "${devsim_pids[3]}" "${devsim_pids[4]}"
+wait "$locked_pid" "${devsim_pids[1]}" "${devsim_pids[2]}" "${devsim_pids[3]}" "${devsim_pids[4]}" 2>/dev/null || true
+rm -f "$work/results.jsonl"
+start_devsim 1 --baud 0 --verdict pass
+start_devsim 2 --baud 0 --verdict pass
+{
+    echo "name = Line 3, station A"
+    echo "image = $sample"
+    echo "sha256 = $(sha256sum "$sample" | cut -d' ' -f1)"
+    echo "port = Com1"
+    echo "port = Com2"
+    echo "pass-text = Image verified"
+    echo "scan = required"
+    echo 'scan-pattern = ^SN-\d{6}$'
+    echo "results = results.jsonl"
+} >"$work/line-3-scan.vstation"
+QT_LOGGING_RULES="velmora.station.debug=true" build/velmora-station --start "$work/line-3-scan.vstation" \
+    >"$work/station-scan.log" 2>&1 &
+pids+=($!)
+scan_window() { [ "$(xdotool search --onlyvisible --name '^Velmora Station: Line 3, station A$' 2>/dev/null | wc -l)" -ge 1 ] &&
+    grep -q 'label awaited on Com1' "$work/station-scan.log"; }
+wait_for 30 scan_window || fail "the scanning station awaits no label: $(cat "$work/station-scan.log")"
+station=$(xdotool search --onlyvisible --name '^Velmora Station: Line 3, station A$' | tail -n1)
+xdotool windowfocus "$station"
+# As a barcode scanner types: the label's keys, then Enter. Com1 takes it, and Com2 is marked for the next.
+xdotool type --delay 20 SN-000201
+xdotool key Return
+one_record() { [ -f "$work/results.jsonl" ] && [ "$(wc -l <"$work/results.jsonl")" -ge 1 ]; }
+wait_for 60 one_record || fail "the scanned unit wrote no result: $(cat "$work/station-scan.log")"
+sleep 1
+capture_now "$station" docs/station-scan.png
+
 echo "== the History view"
 # The real view, drawn offscreen by its suite on records it makes: a unit's three days, today's totals.
 QT_QPA_PLATFORM=offscreen build/tests/tst_historyview --picture docs/history.png >"$work/history.log" 2>&1 ||
@@ -231,7 +266,7 @@ QT_QPA_PLATFORM=offscreen build/tests/tst_historyview --picture docs/history.png
 optipng -quiet -o7 -strip all docs/history.png
 
 for png in docs/main-window.png docs/progress-running.png docs/progress-done.png docs/station.png \
-    docs/station-locked.png docs/history.png; do
+    docs/station-locked.png docs/station-scan.png docs/history.png; do
     echo "$png: $(pnmfile <(pngtopnm "$png") | sed 's/.*, \([0-9]* by [0-9]*\).*/\1/'), $(stat -c %s "$png") bytes"
 done
 echo "README.md: velmora-cli's lines updated"
