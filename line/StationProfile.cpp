@@ -4,6 +4,7 @@
 #include "line/LineServer.h"
 #include "line/LockPassword.h"
 #include "serial/PortName.h"
+#include "text/LanguageChoice.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@ constexpr qsizetype kMostPorts = 32; // as many tiles as a screen shows legibly
 const QStringList kOwnKeys{QStringLiteral("name"),    QStringLiteral("image"),           QStringLiteral("sha256"),
                            QStringLiteral("port"),    QStringLiteral("results"),         QStringLiteral("log-dir"),
                            QStringLiteral("records"), QStringLiteral("records-journal"), QStringLiteral("operator"),
-                           QStringLiteral("lock")};
+                           QStringLiteral("lock"),    QStringLiteral("language")};
 
 bool repeats(const QString& key) {
     if (key == QStringLiteral("port"))
@@ -127,6 +128,8 @@ QList<Entry> entriesOf(const StationProfile& p, const QString& savedAt) {
         put(QStringLiteral("operator"), QStringLiteral("ask"));
     if (!p.lock.isEmpty())
         put(QStringLiteral("lock"), p.lock);
+    if (!p.language.isEmpty())
+        put(QStringLiteral("language"), p.language);
     return entries;
 }
 
@@ -208,6 +211,10 @@ std::variant<StationProfile, QString> parseStationProfile(const QString& content
                 if (const std::optional<QString> problem = LineServer::problemWith(value))
                     throw Problem{number, *problem};
                 p.records = value.isEmpty() || LineServer::namesServer(value) ? value : folder.absoluteFilePath(value);
+            } else if (key == QStringLiteral("language")) {
+                if (const std::optional<QString> problem = LanguageChoice::problemWith(value))
+                    throw Problem{number, *problem};
+                p.language = value;
             } else if (key == QStringLiteral("lock")) {
                 if (const std::optional<QString> problem = LockPassword::problemWith(value))
                     throw Problem{number, *problem};

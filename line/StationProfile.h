@@ -12,8 +12,8 @@
 // A station profile: what the line's engineer sets up once and the operator opens, one file for every face. It
 // holds what velmora-cli takes as options, as "key = value" lines ("# ..." is a comment): the image and its
 // SHA-256, the ports, the line's settings under their option names, the results file, the log folder and the
-// station's name; and the lock that keeps the station's setup from an operator's mistakes (line/LockPassword.h).
-// Paths are taken from the profile's own folder. A station runs a production loop.
+// station's name, the language its operators read; and the lock that keeps the station's setup from an operator's
+// mistakes (line/LockPassword.h). Paths are taken from the profile's own folder. A station runs a production loop.
 struct StationProfile {
     QString path; // the profile's own file
     QString name;
@@ -27,6 +27,7 @@ struct StationProfile {
     QString recordsJournal;   // with a server: this station's own database (absolute); empty for the default
     bool askOperator = false; // "operator = ask": Start asks who works at the station, and every record names them
     QString lock;             // the hash of the engineer's unlock password; empty for none
+    QString language;         // what the station speaks to its operators ("de", "zh_CN"); empty for the system's
     QSet<QString> given;      // the keys the file gives
 };
 
