@@ -107,9 +107,10 @@ void ProgressReport::deviceEnded(PortLine& port, const DeviceResult& result) {
     // As the device ended: its port may have gone on since, while the record was stored.
     w.ended = result.ok() ? QStringLiteral("ok") : QStringLiteral("failed");
     w.lastPercent = result.percent;
-    w.endedDetails = result.ok() ? result.howFast : result.error;
-    QString howItWent = result.ok() ? QStringLiteral("ok: ") + result.howFast
-                                    : QStringLiteral("failed at %1 %: %2").arg(result.percent).arg(result.error);
+    w.endedDetails = result.ok() ? result.howFast : result.error.shown();
+    QString howItWent = result.ok()
+                            ? QStringLiteral("ok: ") + result.howFast
+                            : QStringLiteral("failed at %1 %: %2").arg(result.percent).arg(result.error.shown());
     if (result.ok() && !result.verdict.isEmpty())
         howItWent += QStringLiteral("; the device reported: ") + result.verdict;
     if (result.alreadyUpgraded) {

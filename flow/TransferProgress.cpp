@@ -26,7 +26,7 @@ void TransferProgress::Show_TxComplete() {
     shown.Show_TxComplete();
 }
 
-void TransferProgress::Show_TxFailed(const QString& reason) {
+void TransferProgress::Show_TxFailed(const UserText& reason) {
     band.givenUp(nowMs());
     shown.Show_TxFailed(reason);
 }

@@ -24,7 +24,7 @@ public:
     void Show_PacketNo(std::uint8_t number) override;
     void Show_SizeTx(std::int32_t count) override;
     void Show_TxComplete() override;
-    void Show_TxFailed(const QString& reason) override;
+    void Show_TxFailed(const UserText& reason) override;
     void Show_TxCancelled() override;
 
 private:

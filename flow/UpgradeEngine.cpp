@@ -38,7 +38,7 @@ bool UpgradeEngine::connectTo(const ComPortTarget& target, qint32 baudRate) {
     return true;
 }
 
-void UpgradeEngine::giveUp(const QString& reason) {
+void UpgradeEngine::giveUp(const UserText& reason) {
     run.giveUp(reason);
     Comm1.pushOut();
 }

@@ -31,7 +31,7 @@ public:
     // For a device that waits in its receiver already: no "1" is sent.
     void awaitReceiver() { run.awaitReceiver(); }
     // Ends a running transfer for the tool's own reason; the cancel goes to the line at once.
-    void giveUp(const QString& reason);
+    void giveUp(const UserText& reason);
 
 private:
     SerialComm Comm1;

@@ -46,7 +46,7 @@ void UpgradeFlow::CmdComPort_Click() {
     if (comm.PortOpen())
         status.Set_Status(ST_CONNECTED);
     else
-        prompts.warn(kUnableToConnect, comm.lastOpenFailure());
+        prompts.warn(kUnableToConnect, comm.lastOpenFailure().shown());
 }
 
 void UpgradeFlow::CmdFile_Click() {

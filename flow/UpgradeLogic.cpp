@@ -67,7 +67,8 @@ void UpgradeLogic::onPortLost(bool refusedWrite) {
     if (statusModule.Get_Status() != ST_TRANSFER)
         return;
     if (refusedWrite)
-        txYmodem.TxYmodem_GiveUp(QStringLiteral("Cancelled: the device's line stopped taking bytes."));
+        txYmodem.TxYmodem_GiveUp(
+            UserText::translate("UpgradeLogic", "Cancelled: the device's line stopped taking bytes."));
     else
         txYmodem.TxYmodem_LineLost();
 }
@@ -80,7 +81,7 @@ void UpgradeLogic::awaitReceiver() {
     statusModule.Set_Status(ST_WAITRECEIVER);
 }
 
-void UpgradeLogic::giveUp(const QString& reason) {
+void UpgradeLogic::giveUp(const UserText& reason) {
     if (statusModule.Get_Status() == ST_TRANSFER)
         txYmodem.TxYmodem_GiveUp(reason);
 }

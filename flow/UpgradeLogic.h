@@ -62,7 +62,7 @@ public:
     // For a device that waits in its receiver already: its start signal starts the transfer, with no "1" sent.
     void awaitReceiver();
     // Ends a running transfer for the tool's own reason, cancelled on the line.
-    void giveUp(const QString& reason);
+    void giveUp(const UserText& reason);
     // Tells a receiver that waits for a transfer that none will come (CAN), before its first packet.
     void cancelReceiver() { txYmodem.TxYmodem_SendCancel(); }
 

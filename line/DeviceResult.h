@@ -2,6 +2,7 @@
 
 #include "line/ErrorCode.h"
 #include "line/PreviousPass.h"
+#include "text/UserText.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,7 +15,7 @@ struct DeviceResult {
     QDateTime startedAt;
     QDateTime endedAt;
     ErrorCode code = ErrorCode::None;
-    QString error;          // why it failed, for people; empty when ok
+    UserText error;         // why it failed, for people (the record keeps its English); empty when ok
     int device = 0;         // the device's number on its port, from 1
     QString deviceId;       // as the identity pattern found it; empty when not found
     QString verdict;        // the device's line that decided, with pass or fail texts

@@ -113,7 +113,7 @@ bool DeviceSequence::matchingLabel() const {
     return settings.scan == Scan::Match && !label.isEmpty() && printedId.isEmpty();
 }
 
-void DeviceSequence::failBeforeStart(ErrorCode code, const QString& error) {
+void DeviceSequence::failBeforeStart(ErrorCode code, const UserText& error) {
     id.clear();
     result = {};
     current = Step::Idle;
@@ -309,7 +309,9 @@ void DeviceSequence::timedOut() {
     switch (current) {
     case Step::Labelled:
     case Step::Checking:
-        onlyThisStation = QStringLiteral("the records did not answer within %1").arg(timeoutText(kCheckMs));
+        onlyThisStation = UserText::translate("DeviceSequence", "the records did not answer within %1")
+                              .arg(timeoutText(kCheckMs))
+                              .shown();
         current == Step::Labelled ? requestUpgrade() : startReceiver();
         break;
     case Step::Booting:
@@ -351,7 +353,7 @@ void DeviceSequence::transferProgressed() {
         timers.arm(LineTimer::Silence, settings.silenceTimeoutMs);
 }
 
-void DeviceSequence::transferEnded(TransferEnd how, const QString& reason) {
+void DeviceSequence::transferEnded(TransferEnd how, const UserText& reason) {
     if (current != Step::Sending)
         return;
     switch (how) {
@@ -404,14 +406,14 @@ void DeviceSequence::interrupt() {
     case Step::Answering:
     case Step::Checking:
     case Step::Starting:
-        leave(ErrorCode::Interrupted, QStringLiteral("interrupted"));
+        leave(ErrorCode::Interrupted, UserText::translate("DeviceSequence", "interrupted"));
         break;
     case Step::Sending:
         pendingGiveUp = ErrorCode::Interrupted;
-        line.giveUp(QStringLiteral("Cancelled: interrupted."));
+        line.giveUp(UserText::translate("DeviceSequence", "Cancelled: interrupted."));
         break;
     case Step::Verifying:
-        end(ErrorCode::Interrupted, QStringLiteral("interrupted before the device's verdict"));
+        end(ErrorCode::Interrupted, UserText::translate("DeviceSequence", "interrupted before the device's verdict"));
         break;
     case Step::Refusing:
         endRefusal();
@@ -421,7 +423,7 @@ void DeviceSequence::interrupt() {
     }
 }
 
-void DeviceSequence::leave(ErrorCode code, const QString& error, bool sameDevice) {
+void DeviceSequence::leave(ErrorCode code, const UserText& error, bool sameDevice) {
     if (current == Step::Starting)
         line.cancelReceiver();
     else if (requestPhase())
@@ -431,14 +433,14 @@ void DeviceSequence::leave(ErrorCode code, const QString& error, bool sameDevice
 
 void DeviceSequence::decide(const DeviceVerdict::Decision& decision) {
     endWith({decision.ok ? ErrorCode::None : ErrorCode::DeviceRejected,
-             decision.ok ? QString() : FailureText::rejected(decision.line),
+             decision.ok ? UserText() : FailureText::rejected(decision.line),
              decision.line,
              false,
              {},
              {}});
 }
 
-void DeviceSequence::end(ErrorCode code, const QString& error) {
+void DeviceSequence::end(ErrorCode code, const UserText& error) {
     endWith({code, error, {}, false, {}, {}});
 }
 

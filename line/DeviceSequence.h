@@ -17,12 +17,12 @@ class LineSplitter;
 class DeviceLine {
 public:
     virtual ~DeviceLine() = default;
-    virtual void requestUpgrade() = 0;              // "upgrade" and a carriage return
-    virtual void startReceiver() = 0;               // "1"
-    virtual void leaveUpgradeMode() = 0;            // "2"
-    virtual void cancelReceiver() = 0;              // CAN to a receiver that waits for a transfer
-    virtual void giveUp(const QString& reason) = 0; // a running transfer cancelled on the line
-    virtual void awaitReceiver() = 0;               // no request: the device waits in its receiver already
+    virtual void requestUpgrade() = 0;               // "upgrade" and a carriage return
+    virtual void startReceiver() = 0;                // "1"
+    virtual void leaveUpgradeMode() = 0;             // "2"
+    virtual void cancelReceiver() = 0;               // CAN to a receiver that waits for a transfer
+    virtual void giveUp(const UserText& reason) = 0; // a running transfer cancelled on the line
+    virtual void awaitReceiver() = 0;                // no request: the device waits in its receiver already
 };
 
 // What the sequence asks of the line's records: whether a unit passed with this image before, on any station.
@@ -84,7 +84,7 @@ public:
 
     struct Outcome {
         ErrorCode code = ErrorCode::None;
-        QString error;
+        UserText error;
         QString verdict;                             // the line that decided, with pass or fail texts
         bool sameDevice = false;                     // left alone: no result, not counted
         std::optional<PreviousPass> alreadyUpgraded; // left alone: it passed with this image before
@@ -109,13 +109,13 @@ public:
     void start(IdentityWatch::HowItCame how, const QString& knownId = {}, const QString& label = {});
 
     // A device that could not even be started (its port would not open): its result, with nothing written.
-    void failBeforeStart(ErrorCode code, const QString& error);
+    void failBeforeStart(ErrorCode code, const UserText& error);
 
     void deviceText(const QString& shown, const QStringList& wholeLines);
     void timeout(LineTimer timer);
     void transferStarted();
     void transferProgressed();
-    void transferEnded(TransferEnd end, const QString& reason);
+    void transferEnded(TransferEnd end, const UserText& reason);
     void portLost(bool refusedWrite, const QString& portName);
     void interrupt();
     void recordsAnswered(const PassAnswer& answer);
@@ -132,9 +132,9 @@ private:
     bool lookForIdentity(const QStringList& wholeLines);
     bool takeIdentity(const QString& found);
     // Leaves the device as it was (out of upgrade mode, or its receiver cancelled) and ends so.
-    void leave(ErrorCode code, const QString& error, bool sameDevice = false);
+    void leave(ErrorCode code, const UserText& error, bool sameDevice = false);
     void decide(const DeviceVerdict::Decision& decision);
-    void end(ErrorCode code, const QString& error);
+    void end(ErrorCode code, const UserText& error);
     void endWith(Outcome outcome);
     void timedOut();
     bool requestPhase() const;

@@ -17,7 +17,7 @@ public:
             logic.flow().Cmd_Click_Click(1);
     }
     void cancelReceiver() override { logic.cancelReceiver(); }
-    void giveUp(const QString& reason) override { logic.giveUp(reason); }
+    void giveUp(const UserText& reason) override { logic.giveUp(reason); }
     void awaitReceiver() override { logic.awaitReceiver(); }
 
 private:

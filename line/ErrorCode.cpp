@@ -40,49 +40,55 @@ QString errorCodeName(ErrorCode code) {
 
 namespace FailureText {
 
-QString noAnswer(const QString& readyText, int timeoutMs) {
+UserText noAnswer(const QString& readyText, int timeoutMs) {
     if (readyText.isEmpty())
-        return QStringLiteral("no answer to the upgrade request within %1").arg(timeoutText(timeoutMs));
-    return QStringLiteral("the device did not print \"%1\" within %2").arg(readyText, timeoutText(timeoutMs));
+        return UserText::translate("FailureText", "no answer to the upgrade request within %1")
+            .arg(timeoutText(timeoutMs));
+    return UserText::translate("FailureText", "the device did not print \"%1\" within %2")
+        .arg(readyText, timeoutText(timeoutMs));
 }
 
-QString noReceiver(int timeoutMs) {
-    return QStringLiteral("the device's receiver did not ask for the file within %1").arg(timeoutText(timeoutMs));
+UserText noReceiver(int timeoutMs) {
+    return UserText::translate("FailureText", "the device's receiver did not ask for the file within %1")
+        .arg(timeoutText(timeoutMs));
 }
 
-QString noProgress(int timeoutMs) {
-    return QStringLiteral("Cancelled: the device acknowledged nothing for %1.").arg(timeoutText(timeoutMs));
+UserText noProgress(int timeoutMs) {
+    return UserText::translate("FailureText", "Cancelled: the device acknowledged nothing for %1.")
+        .arg(timeoutText(timeoutMs));
 }
 
-QString noVerdict(int timeoutMs) {
-    return QStringLiteral("no verdict from the device within %1").arg(timeoutText(timeoutMs));
+UserText noVerdict(int timeoutMs) {
+    return UserText::translate("FailureText", "no verdict from the device within %1").arg(timeoutText(timeoutMs));
 }
 
-QString rejected(const QString& verdictLine) {
-    return QStringLiteral("the device reported: ") + verdictLine;
+UserText rejected(const QString& verdictLine) {
+    return UserText::translate("FailureText", "the device reported: %1").arg(verdictLine);
 }
 
-QString portLost(bool refusedWrite, const QString& device) {
-    return (refusedWrite ? QStringLiteral("the port stopped taking bytes (%1)")
-                         : QStringLiteral("the port went away (%1)"))
-        .arg(device);
+UserText portLost(bool refusedWrite, const QString& device) {
+    if (refusedWrite)
+        return UserText::translate("FailureText", "the port stopped taking bytes (%1)").arg(device);
+    return UserText::translate("FailureText", "the port went away (%1)").arg(device);
 }
 
-QString duplicateIdentity(const QString& id, const QString& otherPort) {
-    return QStringLiteral("device %1 is being upgraded on %2 at the same time").arg(id, otherPort);
+UserText duplicateIdentity(const QString& id, const QString& otherPort) {
+    return UserText::translate("FailureText", "device %1 is being upgraded on %2 at the same time").arg(id, otherPort);
 }
 
-QString identityMismatch(const QString& printed, const QString& label, const QString& port) {
+UserText identityMismatch(const QString& printed, const QString& label, const QString& port) {
     if (printed.isEmpty())
-        return QStringLiteral("the unit says nothing of who it is, its label %1: is the right unit on %2?")
+        return UserText::translate("FailureText",
+                                   "the unit says nothing of who it is, its label %1: is the right unit on %2?")
             .arg(label, port);
-    return QStringLiteral("the unit says %1, its label %2: is the right unit on %3?").arg(printed, label, port);
+    return UserText::translate("FailureText", "the unit says %1, its label %2: is the right unit on %3?")
+        .arg(printed, label, port);
 }
 
-QString cancelledByDevice(const QString& reason) {
+UserText cancelledByDevice(const QString& reason) {
     if (reason.isEmpty())
-        return QStringLiteral("Cancelled by the device.");
-    return QStringLiteral("Cancelled by the device: ") + reason;
+        return UserText::translate("FailureText", "Cancelled by the device.");
+    return UserText::translate("FailureText", "Cancelled by the device: %1").arg(reason);
 }
 
 } // namespace FailureText

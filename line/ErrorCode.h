@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/UserText.h"
+
 #include <QString>
 
 // Why a device failed, as scripts and faces act on it; the text beside it is for people and may change.
@@ -24,17 +26,18 @@ enum class ErrorCode {
 // The code's stable name, as JSON and the results file carry it: "no_answer", "port_lost", ...; empty for None.
 QString errorCodeName(ErrorCode code);
 
-// The texts people read beside the codes the line decides itself.
+// The texts people read beside the codes the line decides itself, in English for the records and in the
+// operator's language for the faces.
 namespace FailureText {
-QString noAnswer(const QString& readyText, int timeoutMs);
-QString noReceiver(int timeoutMs);
-QString noProgress(int timeoutMs);
-QString noVerdict(int timeoutMs);
-QString rejected(const QString& verdictLine);
-QString portLost(bool refusedWrite, const QString& device);
-QString duplicateIdentity(const QString& id, const QString& otherPort);
+UserText noAnswer(const QString& readyText, int timeoutMs);
+UserText noReceiver(int timeoutMs);
+UserText noProgress(int timeoutMs);
+UserText noVerdict(int timeoutMs);
+UserText rejected(const QString& verdictLine);
+UserText portLost(bool refusedWrite, const QString& device);
+UserText duplicateIdentity(const QString& id, const QString& otherPort);
 // The device cancelled; reason: what it said, if anything.
-QString cancelledByDevice(const QString& reason);
+UserText cancelledByDevice(const QString& reason);
 // The unit printed another identity than its label's (printed empty: none at all).
-QString identityMismatch(const QString& printed, const QString& label, const QString& port);
+UserText identityMismatch(const QString& printed, const QString& label, const QString& port);
 } // namespace FailureText

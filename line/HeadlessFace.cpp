@@ -20,7 +20,7 @@ void HeadlessFace::Show_TxComplete() {
         events->transferComplete();
 }
 
-void HeadlessFace::Show_TxFailed(const QString& reason) {
+void HeadlessFace::Show_TxFailed(const UserText& reason) {
     if (events)
         events->transferFailed(reason);
 }

@@ -14,8 +14,8 @@ public:
     virtual void transferStarting() = 0;
     virtual void transferProgressed() = 0;
     virtual void transferComplete() = 0;
-    virtual void transferFailed(const QString& reason) = 0; // given up by the tool
-    virtual void transferCancelled() = 0;                   // by the device
+    virtual void transferFailed(const UserText& reason) = 0; // given up by the tool
+    virtual void transferCancelled() = 0;                    // by the device
     virtual void portLost() = 0;
 };
 
@@ -52,7 +52,7 @@ private:
     void Show_PacketNo(std::uint8_t) override {}
     void Show_SizeTx(std::int32_t) override {}
     void Show_TxComplete() override;
-    void Show_TxFailed(const QString& reason) override;
+    void Show_TxFailed(const UserText& reason) override;
     void Show_TxCancelled() override;
     void transferStarting() override;
     void transferProgressed() override;

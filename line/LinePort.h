@@ -2,6 +2,8 @@
 
 #include "serial/ComPortMapping.h"
 
+#include "text/UserText.h"
+
 #include <QString>
 
 // The port of one line as its loop opens and closes it; the engine writes and reads through its own seam.
@@ -10,7 +12,7 @@ public:
     struct Opened {
         bool ok = false;
         bool noDevice = false; // there is no such device (unplugged): a port to wait for, not a fault
-        QString problem;       // why not, for the operator
+        UserText problem;      // why not, for the operator (and a record that it could not be opened)
     };
     virtual ~LinePort() = default;
     virtual Opened open(const ComPortTarget& target, qint32 baudRate) = 0;

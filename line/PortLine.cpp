@@ -97,13 +97,13 @@ QString PortLine::stateText() const {
 bool PortLine::openPort() {
     const std::optional<ComPortTarget> target = portTarget(name);
     if (!target) {
-        lastOpen = {false, false, QStringLiteral("port name not understood")};
+        lastOpen = {false, false, UserText::translate("PortLine", "port name not understood")};
         return false;
     }
     // A port is the device it was first opened as: ComN whose mapping entry has gone (with its adapter) is gone
     // too, not the /dev/ttyS device that ComN means without an entry.
     if (openedThroughEntry && target->mappingEntry.isEmpty()) {
-        lastOpen = {false, true, QStringLiteral("No such device: %1 has gone.").arg(name)};
+        lastOpen = {false, true, UserText::translate("PortLine", "No such device: %1 has gone.").arg(name)};
         return false;
     }
     lastOpen = port.open(*target, settings.baudRate);
@@ -115,13 +115,13 @@ bool PortLine::openPort() {
 }
 
 bool PortLine::reopen() {
-    const QString toldBefore = lastOpen.noDevice ? QString() : lastOpen.problem;
+    const UserText toldBefore = lastOpen.noDevice ? UserText() : lastOpen.problem;
     if (openPort())
         return true;
     // A port that is not there is what a loop waits for; any other reason is the operator's to mend, and is told
     // once, and again when it changes.
     if (!lastOpen.noDevice && lastOpen.problem != toldBefore)
-        events.notice(*this, QStringLiteral("cannot open the port: %1; trying again").arg(lastOpen.problem));
+        events.notice(*this, tr("cannot open the port: %1; trying again").arg(lastOpen.problem.shown()));
     return false;
 }
 
@@ -139,7 +139,8 @@ void PortLine::startDevice() {
     if (!scanned.isEmpty())
         log.note(QStringLiteral("label scanned: %1").arg(scanned));
     if (!port.isOpen() && !openPort()) {
-        sequence.failBeforeStart(ErrorCode::CannotOpen, QStringLiteral("cannot open the port: ") + lastOpen.problem);
+        sequence.failBeforeStart(ErrorCode::CannotOpen,
+                                 UserText::translate("PortLine", "cannot open the port: %1").arg(lastOpen.problem));
     } else {
         logic.flow().fileChosen(image.path);
         sequence.start(watch.howItCame(), knownId, scanned);
@@ -166,7 +167,7 @@ void PortLine::sequenceEnded() {
                      .arg(result.alreadyUpgraded->text()));
     else
         log.note(result.ok() ? QStringLiteral("device %1: ok").arg(memory.devices)
-                             : QStringLiteral("device %1 failed: %2").arg(memory.devices).arg(result.error));
+                             : QStringLiteral("device %1 failed: %2").arg(memory.devices).arg(result.error.english()));
     if (!lines.unfinished().isEmpty())
         events.devicePrinted(*this, {lines.takeUnfinished()});
     events.deviceEnded(*this, result);
@@ -182,7 +183,8 @@ DeviceResult PortLine::resultOf(const DeviceSequence::Outcome& outcome) {
     result.onlyThisStationAsked = !outcome.onlyThisStation.isEmpty();
     result.whyOnlyThisStation = outcome.onlyThisStation;
     result.code = outcome.code;
-    result.error = outcome.ok() ? QString() : (outcome.error.isEmpty() ? QStringLiteral("failed") : outcome.error);
+    result.error = outcome.ok() ? UserText()
+                                : (outcome.error.isEmpty() ? UserText::translate("PortLine", "failed") : outcome.error);
     result.device = memory.devices;
     result.deviceId = sequence.deviceId();
     result.verdict = outcome.verdict;
@@ -331,7 +333,7 @@ void PortLine::transferComplete() {
     sequence.transferEnded(DeviceSequence::TransferEnd::Complete, {});
 }
 
-void PortLine::transferFailed(const QString& reason) {
+void PortLine::transferFailed(const UserText& reason) {
     using Cause = Module_TxYmodem::GiveUpCause;
     using End = DeviceSequence::TransferEnd;
     switch (logic.sender().giveUpCause) {

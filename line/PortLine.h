@@ -14,6 +14,8 @@
 #include "line/RecordStore.h"
 #include "line/UpgradeImage.h"
 
+#include <QCoreApplication>
+
 class PortLine;
 
 // What one port of a line tells whoever runs the line.
@@ -40,6 +42,8 @@ public:
 // on the platform's seams (the real port and timers, or a test's), and keeps the port's counts and its last
 // result for the faces. It decides nothing the machines decide.
 class PortLine : private HeadlessEvents, private SequenceEvents, private WatchedPort, private UnitRecords {
+    Q_DECLARE_TR_FUNCTIONS(PortLine)
+
 public:
     // What the port does, as faces show it. Ending: its device is decided, its result not yet handed on; a port
     // is idle only when no device on it is undecided or unrecorded.
@@ -105,7 +109,7 @@ private:
     void transferStarting() override;
     void transferProgressed() override;
     void transferComplete() override;
-    void transferFailed(const QString& reason) override;
+    void transferFailed(const UserText& reason) override;
     void transferCancelled() override;
     void portLost() override;
     // SequenceEvents

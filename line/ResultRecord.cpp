@@ -34,7 +34,7 @@ ResultRecord ResultRecord::of(const QString& port, const UpgradeImage& image, co
     r.result = result.alreadyUpgraded ? QStringLiteral("already_upgraded")
                : result.ok()          ? QStringLiteral("ok")
                                       : QStringLiteral("failed");
-    r.error = result.ok() || result.alreadyUpgraded ? QString() : result.error;
+    r.error = result.ok() || result.alreadyUpgraded ? QString() : result.error.english();
     r.errorCode = errorCodeName(result.code);
     r.deviceId = result.deviceId;
     r.verdict = result.verdict;

@@ -14,5 +14,5 @@ public:
     // Writes the text one character (one byte) per write. Callers check PortOpen() first.
     virtual void Comm_SendData(const QByteArray& TxString) = 0;
     // Why the last comm_Init failed, as one line for the operator; empty when it did not fail.
-    virtual QString lastOpenFailure() const = 0;
+    virtual UserText lastOpenFailure() const = 0;
 };

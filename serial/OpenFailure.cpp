@@ -8,26 +8,26 @@
 #include <unistd.h>
 #endif
 
-QString describeOpenFailure(const OpenFailureFacts& facts) {
+UserText describeOpenFailure(const OpenFailureFacts& facts) {
     const QString where = facts.target.description();
     if (facts.error == QSerialPort::DeviceNotFoundError || !facts.deviceExists)
-        return QStringLiteral("No such device: %1.").arg(where);
+        return UserText::translate("OpenFailure", "No such device: %1.").arg(where);
 #ifndef Q_OS_WIN
     if (facts.accessDenied) {
         const QString group = facts.deviceGroup.isEmpty() ? QStringLiteral("dialout") : facts.deviceGroup;
-        return QStringLiteral("Permission denied on %1: add your user to the group '%2' "
-                              "(sudo usermod -aG %2 $USER), then log out and in again.")
+        return UserText::translate("OpenFailure", "Permission denied on %1: add your user to the group '%2' "
+                                                  "(sudo usermod -aG %2 $USER), then log out and in again.")
             .arg(where, group);
     }
 #endif
     // On Windows a port held by another program reports access denied; elsewhere the device is readable
     // and writable, so a refused open means another program holds it.
     if (facts.error == QSerialPort::PermissionError || facts.error == QSerialPort::OpenError)
-        return QStringLiteral("%1 is busy: another program holds it.").arg(where);
+        return UserText::translate("OpenFailure", "%1 is busy: another program holds it.").arg(where);
     QString systemText = facts.systemText;
     while (systemText.endsWith(u'.')) // Windows's texts end in a full stop already
         systemText.chop(1);
-    return QStringLiteral("%1 could not be opened: %2.").arg(where, systemText);
+    return UserText::translate("OpenFailure", "%1 could not be opened: %2.").arg(where, systemText);
 }
 
 OpenFailureFacts gatherOpenFailure(const ComPortTarget& target, QSerialPort::SerialPortError error,

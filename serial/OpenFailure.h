@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/UserText.h"
+
 #include "serial/ComPortMapping.h"
 
 #include <QSerialPort>
@@ -16,7 +18,7 @@ struct OpenFailureFacts {
 };
 
 // One informative line for the "Unable to connect" message box.
-QString describeOpenFailure(const OpenFailureFacts& facts);
+UserText describeOpenFailure(const OpenFailureFacts& facts);
 
 // Gathers the facts about the device right after a failed open.
 OpenFailureFacts gatherOpenFailure(const ComPortTarget& target, QSerialPort::SerialPortError error,

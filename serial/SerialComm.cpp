@@ -23,7 +23,7 @@ bool SerialComm::comm_Init(std::int16_t intPort) {
 }
 
 bool SerialComm::openDevice(const ComPortTarget& target, qint32 baudRate) {
-    openFailure.clear();
+    openFailure = {};
     noDevice = false;
     writeRefused = false;
     close();

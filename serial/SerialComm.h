@@ -17,7 +17,7 @@ public:
     // Closes the port if open, then opens this device at this speed, 8N1 without flow control.
     bool openDevice(const ComPortTarget& target, qint32 baudRate);
     void Comm_SendData(const QByteArray& TxString) override;
-    QString lastOpenFailure() const override { return openFailure; }
+    UserText lastOpenFailure() const override { return openFailure; }
     // Whether the last open failed because there is no such device (as when it is unplugged).
     bool lastOpenFoundNoDevice() const { return noDevice; }
     bool PortOpen() const override { return port.isOpen(); }
@@ -52,7 +52,7 @@ private:
     // own write costs far more per call. What no one pushes out goes at the next turn of the event loop.
     QByteArray unsent;
     QTimer pushSoon;
-    QString openFailure;
+    UserText openFailure;
     QString devicePath;
     bool noDevice = false;
     bool writeRefused = false;

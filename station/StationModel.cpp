@@ -134,7 +134,7 @@ void StationModel::deviceEnded(PortLine& port, const DeviceResult& result) {
     tile->identity = result.deviceId;
     tile->result = result.ok() ? Result::Passed : Result::Failed;
     tile->headline = result.ok() ? QStringLiteral("PASSED") : QStringLiteral("FAILED");
-    tile->detail = result.ok() ? (result.verdict.isEmpty() ? result.howFast : result.verdict) : result.error;
+    tile->detail = result.ok() ? (result.verdict.isEmpty() ? result.howFast : result.verdict) : result.error.shown();
     if (result.alreadyUpgraded) {
         tile->result = Result::AlreadyUpgraded;
         tile->headline = QStringLiteral("ALREADY UPGRADED");
@@ -151,7 +151,7 @@ void StationModel::deviceEnded(PortLine& port, const DeviceResult& result) {
             !result.failed()
                 ? QStringLiteral("The unit passed, but its record was not stored: %1").arg(result.recordProblem)
                 : QStringLiteral("The unit failed (%1), and its record was not stored: %2")
-                      .arg(result.error, result.recordProblem);
+                      .arg(result.error.shown(), result.recordProblem);
     }
     tile->percent = result.percent;
     if (result.ok())
@@ -162,7 +162,7 @@ void StationModel::deviceEnded(PortLine& port, const DeviceResult& result) {
         ++tile->failures;
     recordList.push_front({QDateTime::currentDateTime(), port.portName(), result.deviceId, result.ok(),
                            result.alreadyUpgraded.has_value(), errorCodeName(result.code),
-                           result.alreadyUpgraded ? result.alreadyUpgraded->text() : result.error,
+                           result.alreadyUpgraded ? result.alreadyUpgraded->text() : result.error.shown(),
                            double(result.runMs) / 1000.0, result.recordProblem});
     if (recordList.size() > kMostRecords)
         recordList.pop_back();

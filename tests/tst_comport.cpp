@@ -50,7 +50,7 @@ private slots:
         QFETCH(QString, reason);
         const OpenFailureFacts facts =
             gatherOpenFailure(comPortTarget(5), QSerialPort::SerialPortError(error), QStringLiteral("whatever"));
-        QCOMPARE(describeOpenFailure(facts), reason);
+        QCOMPARE(describeOpenFailure(facts).english(), reason);
     }
 
     void aMissingPortAsWindowsReportsIt() {
@@ -132,7 +132,7 @@ private slots:
         facts.deviceGroup = QStringLiteral("uucp");
         facts.systemText = error == QSerialPort::UnknownError ? QStringLiteral("Invalid function.")
                                                               : QStringLiteral("Inappropriate ioctl");
-        QCOMPARE(describeOpenFailure(facts), reason);
+        QCOMPARE(describeOpenFailure(facts).english(), reason);
     }
 
     void gathersFactsFromTheDevice() {

@@ -181,11 +181,11 @@ private slots:
         QWidget owner;
         FileSendHost host(&owner, [] {});
         host.Show();
-        host.Show_TxFailed(QStringLiteral("The upgrade file could not be read."));
+        host.Show_TxFailed(UserText::plain(QStringLiteral("The upgrade file could not be read.")));
         QCOMPARE(caption(host.instance(), "Lbl_TxFileName"), QStringLiteral("The upgrade file could not be read."));
         QVERIFY(host.instance()->Cmd_OK->isEnabled());
         // Whatever a reason holds shows as it is.
-        host.Show_TxFailed(QStringLiteral("Cancelled: <b>fw</b>.bin"));
+        host.Show_TxFailed(UserText::plain(QStringLiteral("Cancelled: <b>fw</b>.bin")));
         QCOMPARE(shownText(host.instance()->Lbl_TxFileName), QStringLiteral("Cancelled: <b>fw</b>.bin"));
         QCOMPARE(shownText(host.instance()->Lbl_TxFileName->toolTip()), QStringLiteral("Cancelled: <b>fw</b>.bin"));
     }

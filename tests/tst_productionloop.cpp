@@ -113,7 +113,7 @@ private slots:
     void timeoutTexts() {
         QFETCH(int, ms);
         QFETCH(QString, text);
-        QCOMPARE(timeoutText(ms), text);
+        QCOMPARE(timeoutText(ms).english(), text);
     }
 
     // The verdict from a whole line: a fail text fails, a pass text passes, both fail.
@@ -270,7 +270,7 @@ private slots:
         QVERIFY(rig.runUntilResults(1));
         const DeviceResult& r = rig.results.first().result;
         QCOMPARE(errorCodeName(r.code), code);
-        QCOMPARE(r.error, error);
+        QCOMPARE(r.error.english(), error);
         QCOMPARE(d.commands, commands);
         QCOMPARE(r.resends, resends);
         if (atMs >= 0)
@@ -315,7 +315,7 @@ private slots:
         RigDevice& next = rig.plug(port, device([&](auto& o) { o.bootDelayMs = bootDelayMs; }));
         QVERIFY(rig.runUntilResults(2));
         const DeviceResult& r = rig.results.at(1).result;
-        QVERIFY2(r.ok(), qPrintable(r.error));
+        QVERIFY2(r.ok(), qPrintable(r.error.english()));
         QCOMPARE(next.lastFileSha256, rig.image.sha256);
         QVERIFY(next.requestsUnheard >= 1);
         // Heard more than once, it answered more than once; "1" went once, after its last answer.
@@ -359,7 +359,7 @@ private slots:
         rig.start();
         QVERIFY(rig.runUntilResults(1));
         const DeviceResult& r = rig.results.first().result;
-        QVERIFY2(r.ok(), qPrintable(r.error));
+        QVERIFY2(r.ok(), qPrintable(r.error.english()));
         QCOMPARE(r.deviceId, QStringLiteral("SN-0001"));
         QVERIFY(rig.runUntil([&] { return !rig.sameAgain.isEmpty(); }, 30000));
         QCOMPARE(rig.sameAgain, QStringList{kX + ": SN-0001"});
@@ -513,7 +513,7 @@ private slots:
         }
         QCOMPARE(rig.results.size(), resultsBefore + 1);
         QCOMPARE(rig.results.last().result.code, ErrorCode::Interrupted);
-        QCOMPARE(rig.results.last().result.error, error);
+        QCOMPARE(rig.results.last().result.error.english(), error);
         if (step == "sending")
             QCOMPARE(d.lastEnd, YmodemReceiver::Phase::SenderCancelled);
         QVERIFY(!port.isOpen());
@@ -561,7 +561,7 @@ private slots:
             rig.unplug(port);
         QVERIFY(rig.runUntilResults(1, 120000));
         QCOMPARE(errorCodeName(rig.results.first().result.code), code);
-        QCOMPARE(rig.results.first().result.error, error);
+        QCOMPARE(rig.results.first().result.error.english(), error);
         QVERIFY(rig.ended);
     }
 
@@ -626,7 +626,7 @@ private slots:
         once.start();
         QVERIFY(once.runUntilResults(1, 1000));
         QCOMPARE(once.results.first().result.code, ErrorCode::CannotOpen);
-        QCOMPARE(once.results.first().result.error,
+        QCOMPARE(once.results.first().result.error.english(),
                  QStringLiteral("cannot open the port: Permission denied on ") + kY + QStringLiteral("."));
     }
 
@@ -678,7 +678,7 @@ private slots:
         QCOMPARE(rig.records.asked, 4);
         QCOMPARE(rig.records.kept.size(), refusal.isEmpty() ? 4 : 0);
         for (const LineRig::Result& r : std::as_const(rig.results)) {
-            QCOMPARE(r.result.error, error);
+            QCOMPARE(r.result.error.english(), error);
             QCOMPARE(r.result.recordProblem, refusal);
         }
         QCOMPARE(int(rig.session.ending()), sessionEnding);
@@ -738,7 +738,7 @@ private slots:
         }
         QVERIFY(rig.runUntilResults(2));
         const DeviceResult& next = rig.results.at(1).result;
-        QVERIFY2(next.ok(), qPrintable(next.error));
+        QVERIFY2(next.ok(), qPrintable(next.error.english()));
         QCOMPARE(next.device, 2);
         QCOMPARE(next.passes, 2);
         QCOMPARE(first.transfersStarted, 1);
@@ -782,7 +782,7 @@ private slots:
         }
         QVERIFY(rig.runUntilResults(start == "start" ? 1 : 2, 120000));
         const DeviceResult& r = rig.results.last().result;
-        QVERIFY2(r.ok(), qPrintable(r.error));
+        QVERIFY2(r.ok(), qPrintable(r.error.english()));
         QCOMPARE(rig.image.sha256, port.device->lastFileSha256);
         QVERIFY(port.device->requestsUnheard >= 1);
     }
@@ -1018,7 +1018,7 @@ private slots:
         const DeviceResult& rb = rig.results.at(0).port == kB ? rig.results.at(0).result : rig.results.at(1).result;
         QVERIFY(ra.ok());
         QCOMPARE(rb.code, ErrorCode::DuplicateIdentity);
-        QCOMPARE(rb.error,
+        QCOMPARE(rb.error.english(),
                  QStringLiteral("device SN-5 is being upgraded on ") + kA + QStringLiteral(" at the same time"));
         QCOMPARE(first.commands, QByteArray("upgrade\rupgrade\r1"));
         QCOMPARE(second.commands, QByteArray("upgrade\r2"));

@@ -231,7 +231,7 @@ private slots:
         newRun();
         QCOMPARE(d->progressBar->value(), 0);
         QCOMPARE(d->progressText->text(), QString());
-        feed.Show_TxFailed(QStringLiteral("Cancelled: the upgrade file was not found."));
+        feed.Show_TxFailed(UserText::plain(QStringLiteral("Cancelled: the upgrade file was not found.")));
         QCOMPARE(d->progressBar->value(), 0);
         QCOMPARE(d->Lbl_TxFileName->text(), QStringLiteral("Cancelled: the upgrade file was not found."));
     }

@@ -34,7 +34,7 @@ private slots:
         // A failed open after a good one leaves no port open.
         QVERIFY(!comm.comm_Init(4));
         QVERIFY(!comm.PortOpen());
-        QCOMPARE(comm.lastOpenFailure(),
+        QCOMPARE(comm.lastOpenFailure().english(),
                  QStringLiteral("No such device: /dev/velmora-no-such-device via %1.").arg(config.entryPath(5)));
     }
 

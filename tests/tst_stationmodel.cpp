@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(s.tile(0).step, QStringLiteral("stopped"));
         if (!error.isEmpty()) {
             QCOMPARE(s.rig.results.size(), before + 1);
-            QCOMPARE(s.rig.results.last().result.error, error);
+            QCOMPARE(s.rig.results.last().result.error.english(), error);
             QCOMPARE(s.tile(0).detail, error);
         }
         // The other tile runs on to its result, and waits for its next unit.

@@ -95,10 +95,10 @@ void FileSendHost::Show_TxComplete() {
     refreshBand();
 }
 
-void FileSendHost::Show_TxFailed(const QString& reason) {
+void FileSendHost::Show_TxFailed(const UserText& reason) {
     frm_FileSend& d = loaded();
-    d.Lbl_TxFileName->setText(reason);
-    d.Lbl_TxFileName->setToolTip(literalText(reason));
+    d.Lbl_TxFileName->setText(reason.shown());
+    d.Lbl_TxFileName->setToolTip(literalText(reason.shown()));
     d.Cmd_OK->setEnabled(true);
     d.repaints.flush();
     refreshBand();

@@ -19,12 +19,25 @@ constexpr std::uint8_t kNone = 255;
 constexpr std::int16_t kShortLastIndex = 132; // SOH block: 3 + 128 + 2 bytes
 constexpr std::int16_t kLongLastIndex = 1028; // STX block: 3 + 1024 + 2 bytes
 
-const QString kFileMissing = QStringLiteral("Cancelled: the upgrade file was not found.");
-const QString kFileTooLarge = QStringLiteral("Cancelled: the upgrade file is 2 GB or more.");
-const QString kNameTooLong = QStringLiteral("Cancelled: the file name is too long.");
-const QString kFileUnreadable = QStringLiteral("Cancelled: the upgrade file cannot be read.");
-const QString kFileShrank = QStringLiteral("Cancelled: the upgrade file got shorter.");
-const QString kLineLost = QStringLiteral("Cancelled: the device's line went away.");
+// Why the tool gave a transfer up, as the operator reads it and the records keep it.
+UserText fileMissing() {
+    return UserText::translate("Module_TxYmodem", "Cancelled: the upgrade file was not found.");
+}
+UserText fileTooLarge() {
+    return UserText::translate("Module_TxYmodem", "Cancelled: the upgrade file is 2 GB or more.");
+}
+UserText nameTooLong() {
+    return UserText::translate("Module_TxYmodem", "Cancelled: the file name is too long.");
+}
+UserText fileUnreadable() {
+    return UserText::translate("Module_TxYmodem", "Cancelled: the upgrade file cannot be read.");
+}
+UserText fileShrank() {
+    return UserText::translate("Module_TxYmodem", "Cancelled: the upgrade file got shorter.");
+}
+UserText lineLost() {
+    return UserText::translate("Module_TxYmodem", "Cancelled: the device's line went away.");
+}
 
 // The moves by which the receiver takes what was sent: block 0 (ACK "C"), a data block (ACK), EOT (ACK "C")
 // and the closing block (ACK).
@@ -51,10 +64,10 @@ void Module_TxYmodem::TxYmodem_Reset() {
 
 void Module_TxYmodem::TxYmodem_LineLost() {
     if (TxState != TX_DONE)
-        cancelTransfer(kLineLost, GiveUpCause::LineLost);
+        cancelTransfer(lineLost(), GiveUpCause::LineLost);
 }
 
-void Module_TxYmodem::TxYmodem_GiveUp(const QString& reason) {
+void Module_TxYmodem::TxYmodem_GiveUp(const UserText& reason) {
     if (TxState != TX_DONE)
         cancelTransfer(reason, GiveUpCause::GivenUp);
 }
@@ -145,7 +158,7 @@ void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
         break;
     case TX_HEADER_RESEND:
         Tmr_TxYmodem.disable();
-        if (!mayRepeat(QStringLiteral("block 0 was resent")))
+        if (!mayRepeat(Repeated::Header))
             return;
         ++resends;
         TxYmodem_SendPacket();
@@ -168,7 +181,7 @@ void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
         break;
     case TX_DATA_RESEND:
         Tmr_TxYmodem.disable();
-        if (!mayRepeat(QStringLiteral("block %1 was resent").arg((TxCount + 1023) / 1024)))
+        if (!mayRepeat(Repeated::DataBlock))
             return;
         ++resends;
         TxYmodem_SendPacket();
@@ -181,7 +194,7 @@ void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
         if (!lastWasEot) {
             newPacket();
             lastWasEot = true;
-        } else if (!mayRepeat(QStringLiteral("EOT was sent again"))) {
+        } else if (!mayRepeat(Repeated::Eot)) {
             return;
         }
         TxYmodem_SendEOT();
@@ -196,7 +209,7 @@ void Module_TxYmodem::TxYmodem_Tick(const QString& path) {
         break;
     case TX_END_RESEND:
         Tmr_TxYmodem.disable();
-        if (!mayRepeat(QStringLiteral("the closing block was resent")))
+        if (!mayRepeat(Repeated::ClosingBlock))
             return;
         ++resends;
         TxYmodem_SendPacket();
@@ -219,18 +232,18 @@ bool Module_TxYmodem::TxYmodem_BuildHeader(const QString& path) {
     crc.CRC_InitTable();
     const QFileInfo info(path);
     if (!heldImage && !info.isFile()) {
-        cancelTransfer(kFileMissing);
+        cancelTransfer(fileMissing());
         return false;
     }
     const qint64 size = heldImage ? heldImage->size() : info.size();
     if (size > std::numeric_limits<std::int32_t>::max()) {
-        cancelTransfer(kFileTooLarge);
+        cancelTransfer(fileTooLarge());
         return false;
     }
     TxFileSize = std::int32_t(size);
     const QByteArray text = headerText(host.upgradeFileLabel(), TxFileSize);
     if (text.size() > qsizetype(TxData.size())) {
-        cancelTransfer(kNameTooLong);
+        cancelTransfer(nameTooLong());
         return false;
     }
 
@@ -264,7 +277,7 @@ bool Module_TxYmodem::TxYmodem_BuildData(const QString& path) {
         // Unbuffered: each block reads what the file holds at that moment, so a file cut short during the
         // transfer is noticed at the block it affects.
         if (!TxFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            cancelTransfer(kFileUnreadable);
+            cancelTransfer(fileUnreadable());
             return false;
         }
         TxFileOpen = true;
@@ -304,20 +317,37 @@ bool Module_TxYmodem::readFileBytes(std::uint8_t* into, qint64 wanted) {
     }
     const qint64 got = TxFile.read(reinterpret_cast<char*>(into), wanted);
     if (got != wanted) {
-        cancelTransfer(got < 0 ? kFileUnreadable : kFileShrank);
+        cancelTransfer(got < 0 ? fileUnreadable() : fileShrank());
         return false;
     }
     return true;
 }
 
-bool Module_TxYmodem::mayRepeat(const QString& what) {
+bool Module_TxYmodem::mayRepeat(Repeated what) {
     if (TxRepeatLimit > 0 && repeatsInARow >= TxRepeatLimit) {
-        cancelTransfer(QStringLiteral("Cancelled: %1 %2 times in a row.").arg(what).arg(repeatsInARow),
-                       GiveUpCause::RepeatLimit);
+        cancelTransfer(repeatLimitReached(what), GiveUpCause::RepeatLimit);
         return false;
     }
     ++repeatsInARow;
     return true;
+}
+
+UserText Module_TxYmodem::repeatLimitReached(Repeated what) const {
+    switch (what) {
+    case Repeated::Header:
+        return UserText::translate("Module_TxYmodem", "Cancelled: block 0 was resent %1 times in a row.")
+            .arg(repeatsInARow);
+    case Repeated::DataBlock:
+        return UserText::translate("Module_TxYmodem", "Cancelled: block %1 was resent %2 times in a row.")
+            .arg(QString::number((TxCount + 1023) / 1024), QString::number(repeatsInARow));
+    case Repeated::Eot:
+        return UserText::translate("Module_TxYmodem", "Cancelled: EOT was sent again %1 times in a row.")
+            .arg(repeatsInARow);
+    case Repeated::ClosingBlock:
+        return UserText::translate("Module_TxYmodem", "Cancelled: the closing block was resent %1 times in a row.")
+            .arg(repeatsInARow);
+    }
+    return {};
 }
 
 void Module_TxYmodem::TxYmodem_SendPacket() {
@@ -356,7 +386,7 @@ void Module_TxYmodem::closeFile() {
     TxFileOpen = false;
 }
 
-void Module_TxYmodem::cancelTransfer(const QString& reason, GiveUpCause cause) {
+void Module_TxYmodem::cancelTransfer(const UserText& reason, GiveUpCause cause) {
     TxYmodem_SendCancel();
     giveUpCause = cause;
     closeFile();

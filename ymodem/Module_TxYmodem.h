@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/UserText.h"
 #include "ymodem/Module_CRC_CCITT.h"
 #include "ymodem/SenderSeams.h"
 #include "ymodem/TxStates.h"
@@ -25,7 +26,7 @@ public:
     void TxYmodem_LineLost();
     // The tool gives the transfer up (the device has been silent too long, the operator interrupts): the
     // receiver is told on the line, and the run ends with the reason.
-    void TxYmodem_GiveUp(const QString& reason);
+    void TxYmodem_GiveUp(const UserText& reason);
     // Sends these bytes as the upgrade file from now on instead of reading the file at the path: the command
     // line checks the image once and every device gets exactly those bytes, whatever happens to the file.
     void TxYmodem_UseImage(const QByteArray& content) { heldImage = content; }
@@ -77,11 +78,14 @@ public:
     Module_CRC_CCITT crc;
 
 private:
-    void cancelTransfer(const QString& reason, GiveUpCause cause = GiveUpCause::FileProblem);
+    void cancelTransfer(const UserText& reason, GiveUpCause cause = GiveUpCause::FileProblem);
     void closeFile();
     bool readFileBytes(std::uint8_t* into, qint64 wanted);
+    // What went out again at the receiver's request.
+    enum class Repeated { Header, DataBlock, Eot, ClosingBlock };
     // Counts one more repeat of what went out last; false when the limit is reached and the run given up.
-    bool mayRepeat(const QString& what);
+    bool mayRepeat(Repeated what);
+    UserText repeatLimitReached(Repeated what) const;
     void newPacket() {
         repeatsInARow = 0;
         lastWasEot = false;

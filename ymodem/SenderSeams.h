@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/UserText.h"
+
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +43,7 @@ public:
     virtual void Show_SizeTx(std::int32_t count) = 0;
     virtual void Show_TxComplete() = 0;
     // A transfer the tool had to give up: the reason goes to the status line and OK becomes usable.
-    virtual void Show_TxFailed(const QString& reason) = 0;
+    virtual void Show_TxFailed(const UserText& reason) = 0;
     // The device cancelled the transfer. The designed captions and OK stay as they are; this only informs.
     virtual void Show_TxCancelled() = 0;
 };

@@ -66,7 +66,7 @@ struct FakeCommPort : CommPort {
         for (char c : text)
             writeByte(std::uint8_t(c));
     }
-    QString lastOpenFailure() const override { return open ? QString() : failure; }
+    UserText lastOpenFailure() const override { return open ? UserText() : UserText::plain(failure); }
     bool PortOpen() const override { return open; }
     void writeByte(std::uint8_t b) override {
         if (open)
@@ -108,7 +108,9 @@ struct FakeProgress : ProgressDisplay {
     void Show_PacketNo(std::uint8_t n) override { calls.append(QStringLiteral("PacketNo %1").arg(n)); }
     void Show_SizeTx(std::int32_t count) override { calls.append(QStringLiteral("SizeTx %1").arg(count)); }
     void Show_TxComplete() override { calls.append(QStringLiteral("TxComplete")); }
-    void Show_TxFailed(const QString& reason) override { calls.append(QStringLiteral("TxFailed ") + reason); }
+    void Show_TxFailed(const UserText& reason) override {
+        calls.append(QStringLiteral("TxFailed ") + reason.english());
+    }
     void Show_TxCancelled() override { calls.append(QStringLiteral("TxCancelled")); }
 };
 

@@ -140,7 +140,7 @@ public:
             for (char c : text)
                 writeByte(std::uint8_t(c));
         }
-        QString lastOpenFailure() const override { return {}; }
+        UserText lastOpenFailure() const override { return {}; }
         bool PortOpen() const override { return opened; }
         void writeByte(std::uint8_t b) override {
             const char c = char(b);
@@ -163,13 +163,13 @@ public:
             if (otherDevices.contains(target.devicePath))
                 return {true, false, {}};
             if (!device || target.devicePath != devicePath)
-                return {false, true, QStringLiteral("No such device: %1.").arg(target.devicePath)};
+                return {false, true, UserText::plain(QStringLiteral("No such device: %1.").arg(target.devicePath))};
             return {true, false, {}};
         }
         Opened open(const ComPortTarget& target, qint32) override {
             if (!openRefusal.isEmpty()) {
                 opensTried << target.devicePath;
-                return {false, false, openRefusal};
+                return {false, false, UserText::plain(openRefusal)};
             }
             const Opened o = open_(target);
             opened = o.ok;
