@@ -56,6 +56,9 @@ for variant in build build-asan; do
     ctest --test-dir "$variant" --output-on-failure -j 2
 done
 
+step translations
+scripts/check-translations.sh build
+
 step "Linux package"
 scripts/check-package-linux.sh
 
