@@ -40,15 +40,15 @@ TsFile readTs(const QString& path) {
         if (!xml.isStartElement())
             continue;
         if (xml.name() == u"TS") {
-            ts.language = xml.attributes().value(u"language").toString();
+            ts.language = xml.attributes().value(QStringLiteral("language")).toString();
         } else if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            message = Message{context, {}, {}, {}, xml.attributes().value(u"numerus") == u"yes"};
+            message = Message{context, {}, {}, {}, xml.attributes().value(QStringLiteral("numerus")) == u"yes"};
         } else if (xml.name() == u"source") {
             message.source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            message.type = xml.attributes().value(u"type").toString();
+            message.type = xml.attributes().value(QStringLiteral("type")).toString();
             if (message.numerus) {
                 // The forms, one numerusform each: all of them are needed.
                 QStringList forms;

@@ -48,28 +48,26 @@ std::optional<QString> LanguageChoice::problemWith(const QString& code) {
         .arg(code, codes().join(QStringLiteral(", ")));
 }
 
-std::optional<QString> LanguageChoice::use(const QString& code) {
-    QString chosen = code;
-    if (chosen.isEmpty()) {
-        // The first of the user's languages that we speak: "de-AT" is German, "zh-Hans-CN" Simplified Chinese.
-        chosen = QStringLiteral("en");
-        for (const QString& language : QLocale::system().uiLanguages()) {
-            const QLocale locale(language);
-            if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-                break;
-            if (locale.language() == QLocale::German) {
-                chosen = QStringLiteral("de");
-                break;
-            }
-            // Taiwan's and Hong Kong's traditional script is another language for a reader.
-            if (locale.language() == QLocale::Chinese && locale.script() != QLocale::TraditionalChineseScript) {
-                chosen = QStringLiteral("zh_CN");
-                break;
-            }
-        }
-    } else if (const std::optional<QString> problem = problemWith(chosen)) {
-        return problem;
+QString LanguageChoice::codeFor(const QStringList& uiLanguages) {
+    // The first of the user's languages that we speak: "de-AT" is German, "zh-Hans-CN" Simplified Chinese.
+    for (const QString& language : uiLanguages) {
+        const QLocale locale(language);
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+            break;
+        if (locale.language() == QLocale::German)
+            return QStringLiteral("de");
+        // Taiwan's and Hong Kong's traditional script is another language for a reader.
+        if (locale.language() == QLocale::Chinese && locale.script() != QLocale::TraditionalChineseScript)
+            return QStringLiteral("zh_CN");
     }
+    return QStringLiteral("en");
+}
+
+std::optional<QString> LanguageChoice::use(const QString& code) {
+    if (!code.isEmpty())
+        if (const std::optional<QString> problem = problemWith(code))
+            return problem;
+    const QString chosen = code.isEmpty() ? codeFor(QLocale::system().uiLanguages()) : code;
 
     if (installed) {
         QCoreApplication::removeTranslator(&own);
@@ -77,6 +75,7 @@ std::optional<QString> LanguageChoice::use(const QString& code) {
         QCoreApplication::removeTranslator(&qtSerialPort);
         installed = false;
     }
+    inUse = QStringLiteral("en");
     if (chosen != QStringLiteral("en")) {
         if (!own.load(QStringLiteral("velmora_") + chosen, kOwnTranslations))
             return QCoreApplication::translate("LanguageChoice", "the translation into '%1' cannot be loaded")
