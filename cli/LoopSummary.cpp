@@ -33,9 +33,12 @@ QStringList LoopSummary::row(const Tally& tally, qint64 elapsedMs) {
 }
 
 QStringList LoopSummary::lines(qint64 elapsedMs) const {
-    QList<QStringList> rows{{QString(), QStringLiteral("passed"), QStringLiteral("failed"), QStringLiteral("per hour"),
-                             QStringLiteral("time per device (least / median / most)")}};
-    Tally all{QStringLiteral("all ports"), 0, 0, {}};
+    //: The headings of a production loop's summary: devices passed, failed, devices per hour, and the time
+    //: each device took
+    QList<QStringList> rows{
+        {QString(), tr("passed"), tr("failed"), tr("per hour"), tr("time per device (least / median / most)")}};
+    //: The summary's last line, over every port
+    Tally all{tr("all ports"), 0, 0, {}};
     for (const Tally& t : ports) {
         rows << row(t, elapsedMs);
         all.passes += t.passes;

@@ -2,6 +2,7 @@
 
 #include "serial/PortName.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,7 +51,19 @@ QList<ListedPort> listSerialPorts() {
 }
 
 QString portListText(const QList<ListedPort>& ports) {
-    QList<QStringList> rows{{"PORT", "COM", "DESCRIPTION", "MANUFACTURER", "SERIAL", "USB"}};
+    QList<QStringList> rows{{
+        //: A heading of --list-ports: the system's name of the port (/dev/ttyUSB0, COM3)
+        QCoreApplication::translate("PortList", "PORT"),
+        //: A heading of --list-ports: the ComN (Com1..Com8) that leads to the port
+        QCoreApplication::translate("PortList", "COM"),
+        //: A heading of --list-ports: what the driver says the device is
+        QCoreApplication::translate("PortList", "DESCRIPTION"),
+        QCoreApplication::translate("PortList", "MANUFACTURER"),
+        //: A heading of --list-ports: the device's serial number
+        QCoreApplication::translate("PortList", "SERIAL"),
+        //: A heading of --list-ports: the device's USB vendor and product (0403:6001)
+        QCoreApplication::translate("PortList", "USB"),
+    }};
     for (const ListedPort& p : ports) {
         QStringList row{p.port, p.com, p.description, p.manufacturer, p.serialNumber, p.usbId};
         for (QString& field : row)
