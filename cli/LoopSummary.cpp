@@ -1,5 +1,6 @@
 #include "cli/LoopSummary.h"
 
+#include "cli/Terminal.h"
 #include "flow/TransferFigures.h"
 
 #include <algorithm>
@@ -47,15 +48,15 @@ QStringList LoopSummary::lines(qint64 elapsedMs) const {
     }
     rows << row(all, elapsedMs);
     // Names to the left, numbers to the right, the times as they come.
-    QList<qsizetype> widths(4, 0);
+    QList<int> widths(4, 0);
     for (const QStringList& r : rows)
         for (qsizetype i = 0; i < widths.size(); ++i)
-            widths[i] = std::max(widths[i], r[i].size());
+            widths[i] = std::max(widths[i], columnsOf(r[i]));
     QStringList out;
     for (const QStringList& r : rows) {
-        QString line = r[0].leftJustified(widths[0]);
+        QString line = padColumns(r[0], widths[0]);
         for (qsizetype i = 1; i < widths.size(); ++i)
-            line += QStringLiteral("  ") + r[i].rightJustified(widths[i]);
+            line += QStringLiteral("  ") + padColumns(r[i], widths[i], true);
         out << line + QStringLiteral("  ") + r[4];
     }
     return out;

@@ -1,5 +1,6 @@
 #include "cli/PortList.h"
 
+#include "cli/Terminal.h"
 #include "serial/PortName.h"
 
 #include <QCoreApplication>
@@ -71,15 +72,15 @@ QString portListText(const QList<ListedPort>& ports) {
                 field = QStringLiteral("-");
         rows << row;
     }
-    QList<qsizetype> widths(rows.first().size(), 0);
+    QList<int> widths(rows.first().size(), 0);
     for (const QStringList& row : rows)
         for (qsizetype i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
+            widths[i] = std::max(widths[i], columnsOf(row[i]));
     QString text;
     for (const QStringList& row : rows) {
         QString line;
         for (qsizetype i = 0; i < row.size(); ++i)
-            line += i + 1 < row.size() ? row[i].leftJustified(widths[i] + 2) : row[i];
+            line += i + 1 < row.size() ? padColumns(row[i], widths[i] + 2) : row[i];
         text += line + u'\n';
     }
     return text;

@@ -11,12 +11,6 @@ constexpr int kRedrawMs = 200;
 constexpr int kLongestBar = 20;
 constexpr int kShortestBar = 6;
 
-QString cut(const QString& text, int width) {
-    if (width <= 0)
-        return {};
-    return text.size() <= width ? text : text.left(width - 1) + QStringLiteral("…");
-}
-
 } // namespace
 
 ProgressReport::ProgressReport(Style style, const UpgradeImage& image, const LineSettings& line, bool verbose,
@@ -39,7 +33,7 @@ void ProgressReport::watch(PortLine* run) {
         if (other.shownName == w.shownName)
             w.shownName = run->portName().right(kLongestLiveName);
     watched.append(w);
-    namesWidth = std::max(namesWidth, int(w.shownName.size()));
+    namesWidth = std::max(namesWidth, columnsOf(w.shownName));
     summary.addPort(run->portName());
 }
 
@@ -166,20 +160,20 @@ QString ProgressReport::fitLiveLine(const QString& name, int percent, const QStr
     const int width = std::max(1, columns - 1);
     const QString percentText = QStringLiteral("%1 %").arg(percent, 3);
     const QString essential = QStringLiteral("%1  %2  %3").arg(name, percentText, state);
-    if (essential.size() >= width)
-        return cut(essential, width);
+    if (columnsOf(essential) >= width)
+        return fitColumns(essential, width);
     // The bar takes what the details leave, and goes when that is too little to read; "  [" and "]" go
     // around it.
-    const int detailsWidth = details.isEmpty() ? 0 : int(details.size()) + 2;
-    const int bar = std::min(kLongestBar, width - int(essential.size()) - 4 - detailsWidth);
+    const int detailsWidth = details.isEmpty() ? 0 : columnsOf(details) + 2;
+    const int bar = std::min(kLongestBar, width - columnsOf(essential) - 4 - detailsWidth);
     QString line = name;
     if (bar >= kShortestBar) {
         const int filled = percent * bar / 100;
         line += QStringLiteral("  [%1%2]").arg(QString(filled, u'#'), QString(bar - filled, u'.'));
     }
     line += QStringLiteral("  %1  %2").arg(percentText, state);
-    if (!details.isEmpty() && width - line.size() > 3)
-        line += QStringLiteral("  ") + cut(details, width - int(line.size()) - 2);
+    if (!details.isEmpty() && width - columnsOf(line) > 3)
+        line += QStringLiteral("  ") + fitColumns(details, width - columnsOf(line) - 2);
     return line;
 }
 
@@ -203,8 +197,8 @@ QString ProgressReport::liveLine(const Watched& w, int columns) const {
         details << QStringLiteral("(%1)").arg(counts(run));
     // Between devices the bar shows how far the last one got.
     const int percent = betweenDevices && !w.ended.isEmpty() ? w.lastPercent : run->figures().percent();
-    return fitLiveLine(QStringLiteral("%1").arg(w.shownName, -namesWidth), percent, state,
-                       details.join(QStringLiteral("  ")), columns);
+    return fitLiveLine(padColumns(w.shownName, namesWidth), percent, state, details.join(QStringLiteral("  ")),
+                       columns);
 }
 
 void ProgressReport::eraseLive() {

@@ -6,6 +6,7 @@
 #include "cli/LoopSummary.h"
 #include "cli/ProgressReport.h"
 #include "cli/RecordsOptions.h"
+#include "cli/Terminal.h"
 #include "line/DeviceLogFile.h"
 #include "line/StationProfile.h"
 #include "line/UpgradeImage.h"
@@ -450,6 +451,10 @@ private slots:
                                           << "Com1  100 %  waiting for the next device  SN-000123  (12 p…";
         QTest::newRow("a narrow terminal") << "Com1" << 7 << "requesting upgrade"
                                            << "" << 20 << "Com1    7 %  reque…";
+        // A Chinese character takes two columns of the terminal.
+        QTest::newRow("in Chinese") << "Com1" << 100 << "等待下一台设备"
+                                    << "SN-000123  设备没有应答，升级已取消" << 50
+                                    << "Com1  100 %  等待下一台设备  SN-000123  设备没有…";
     }
     void liveLinesFit() {
         QFETCH(QString, name);
@@ -460,7 +465,7 @@ private slots:
         QFETCH(QString, line);
         const QString fitted = ProgressReport::fitLiveLine(name, percent, state, details, columns);
         QCOMPARE(fitted, line);
-        QVERIFY(fitted.size() < columns);
+        QVERIFY(columnsOf(fitted) < columns);
     }
 
     void shortPortNames_data() {
