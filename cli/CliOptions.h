@@ -2,6 +2,7 @@
 
 #include "flow/ParsedArguments.h"
 #include "line/LineSettings.h"
+#include "text/LanguageChoice.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,12 +23,15 @@ struct CliOptions {
     bool verbose = false;
     bool listPorts = false;
     QByteArray imageSha256; // from a profile: the image must still be this one
+    QString language;       // --language, else a profile's: "de", "zh_CN"; empty for the system's
 };
 
 // velmora-cli's command line: 0 for --help and --version (printed on stdout), 2 for a usage error (stderr).
 using ParsedCliArguments = ParsedArguments<CliOptions>;
 
-ParsedCliArguments parseCliArguments(const QStringList& arguments);
+// language: put into the language the command line or its profile names, from the moment that is known; none
+// leaves the program's language alone.
+ParsedCliArguments parseCliArguments(const QStringList& arguments, LanguageChoice* language = nullptr);
 
 // Exit codes of velmora-cli.
 inline constexpr int kExitAllPassed = 0;

@@ -26,7 +26,7 @@ void CliRun::labelEntered(const QString& label) {
             return;
         }
     if (!label.isEmpty())
-        report.notice(nullptr, QStringLiteral("no port waits for a label: %1 is not taken").arg(label));
+        report.notice(nullptr, tr("no port waits for a label: %1 is not taken").arg(label));
 }
 
 void CliRun::interrupt(int exitCode) {

@@ -5,12 +5,15 @@
 #include "line/LineSession.h"
 #include "line/PortRun.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <vector>
 
 // velmora-cli's run: the line's session with one real port per --port, its logs, its results file, and the
 // report that prints them.
 class CliRun {
+    Q_DECLARE_TR_FUNCTIONS(CliRun)
+
 public:
     CliRun(const CliOptions& options, const UpgradeImage& image, ProgressReport& report, RecordStore* records);
 

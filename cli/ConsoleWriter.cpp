@@ -44,8 +44,8 @@ void ConsoleWriter::run() {
         lock.unlock();
         if (dropped > 0)
             writeText(piece.stream,
-                      QStringLiteral("[velmora-cli: %1 messages dropped: the output did not take them in time]\n")
-                          .arg(dropped));
+                      QStringLiteral("[velmora-cli: %1]\n")
+                          .arg(tr("%1 messages dropped: the output did not take them in time").arg(dropped)));
         writeText(piece.stream, piece.text);
         lock.lock();
         writing = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <condition_variable>
 #include <cstdio>
@@ -10,6 +11,8 @@
 // nobody reads or a stalled SSH link must never hold up a line. What the stream does not take piles up to a
 // bound; beyond it, text is dropped and the drop is told once the stream moves again.
 class ConsoleWriter {
+    Q_DECLARE_TR_FUNCTIONS(ConsoleWriter)
+
 public:
     static constexpr qsizetype kMostHeldBytes = 1 << 20;
 

@@ -1,5 +1,6 @@
 #include "cli/LoopSummary.h"
 
+#include "cli/Terminal.h"
 #include "flow/TransferFigures.h"
 
 #include <algorithm>
@@ -33,9 +34,12 @@ QStringList LoopSummary::row(const Tally& tally, qint64 elapsedMs) {
 }
 
 QStringList LoopSummary::lines(qint64 elapsedMs) const {
-    QList<QStringList> rows{{QString(), QStringLiteral("passed"), QStringLiteral("failed"), QStringLiteral("per hour"),
-                             QStringLiteral("time per device (least / median / most)")}};
-    Tally all{QStringLiteral("all ports"), 0, 0, {}};
+    //: The headings of a production loop's summary: devices passed, failed, devices per hour, and the time
+    //: each device took
+    QList<QStringList> rows{
+        {QString(), tr("passed"), tr("failed"), tr("per hour"), tr("time per device (least / median / most)")}};
+    //: The summary's last line, over every port
+    Tally all{tr("all ports"), 0, 0, {}};
     for (const Tally& t : ports) {
         rows << row(t, elapsedMs);
         all.passes += t.passes;
@@ -44,15 +48,15 @@ QStringList LoopSummary::lines(qint64 elapsedMs) const {
     }
     rows << row(all, elapsedMs);
     // Names to the left, numbers to the right, the times as they come.
-    QList<qsizetype> widths(4, 0);
+    QList<int> widths(4, 0);
     for (const QStringList& r : rows)
         for (qsizetype i = 0; i < widths.size(); ++i)
-            widths[i] = std::max(widths[i], r[i].size());
+            widths[i] = std::max(widths[i], columnsOf(r[i]));
     QStringList out;
     for (const QStringList& r : rows) {
-        QString line = r[0].leftJustified(widths[0]);
+        QString line = padColumns(r[0], widths[0]);
         for (qsizetype i = 1; i < widths.size(); ++i)
-            line += QStringLiteral("  ") + r[i].rightJustified(widths[i]);
+            line += QStringLiteral("  ") + padColumns(r[i], widths[i], true);
         out << line + QStringLiteral("  ") + r[4];
     }
     return out;

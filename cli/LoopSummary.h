@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -7,6 +8,8 @@
 // What a production loop has done, per port and in all, for its last word: passes, failures, devices per hour,
 // and the time per device (least, median, most), as a small table.
 class LoopSummary {
+    Q_DECLARE_TR_FUNCTIONS(LoopSummary)
+
 public:
     void addPort(const QString& port);
     void record(const QString& port, bool ok, qint64 runMs);

@@ -1,7 +1,9 @@
 #include "cli/PortList.h"
 
+#include "cli/Terminal.h"
 #include "serial/PortName.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,7 +52,19 @@ QList<ListedPort> listSerialPorts() {
 }
 
 QString portListText(const QList<ListedPort>& ports) {
-    QList<QStringList> rows{{"PORT", "COM", "DESCRIPTION", "MANUFACTURER", "SERIAL", "USB"}};
+    QList<QStringList> rows{{
+        //: A heading of --list-ports: the system's name of the port (/dev/ttyUSB0, COM3)
+        QCoreApplication::translate("PortList", "PORT"),
+        //: A heading of --list-ports: the ComN (Com1..Com8) that leads to the port
+        QCoreApplication::translate("PortList", "COM"),
+        //: A heading of --list-ports: what the driver says the device is
+        QCoreApplication::translate("PortList", "DESCRIPTION"),
+        QCoreApplication::translate("PortList", "MANUFACTURER"),
+        //: A heading of --list-ports: the device's serial number
+        QCoreApplication::translate("PortList", "SERIAL"),
+        //: A heading of --list-ports: the device's USB vendor and product (0403:6001)
+        QCoreApplication::translate("PortList", "USB"),
+    }};
     for (const ListedPort& p : ports) {
         QStringList row{p.port, p.com, p.description, p.manufacturer, p.serialNumber, p.usbId};
         for (QString& field : row)
@@ -58,15 +72,15 @@ QString portListText(const QList<ListedPort>& ports) {
                 field = QStringLiteral("-");
         rows << row;
     }
-    QList<qsizetype> widths(rows.first().size(), 0);
+    QList<int> widths(rows.first().size(), 0);
     for (const QStringList& row : rows)
         for (qsizetype i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
+            widths[i] = std::max(widths[i], columnsOf(row[i]));
     QString text;
     for (const QStringList& row : rows) {
         QString line;
         for (qsizetype i = 0; i < row.size(); ++i)
-            line += i + 1 < row.size() ? row[i].leftJustified(widths[i] + 2) : row[i];
+            line += i + 1 < row.size() ? padColumns(row[i], widths[i] + 2) : row[i];
         text += line + u'\n';
     }
     return text;

@@ -11,12 +11,6 @@ constexpr int kRedrawMs = 200;
 constexpr int kLongestBar = 20;
 constexpr int kShortestBar = 6;
 
-QString cut(const QString& text, int width) {
-    if (width <= 0)
-        return {};
-    return text.size() <= width ? text : text.left(width - 1) + QStringLiteral("…");
-}
-
 } // namespace
 
 ProgressReport::ProgressReport(Style style, const UpgradeImage& image, const LineSettings& line, bool verbose,
@@ -39,7 +33,7 @@ void ProgressReport::watch(PortLine* run) {
         if (other.shownName == w.shownName)
             w.shownName = run->portName().right(kLongestLiveName);
     watched.append(w);
-    namesWidth = std::max(namesWidth, int(w.shownName.size()));
+    namesWidth = std::max(namesWidth, columnsOf(w.shownName));
     summary.addPort(run->portName());
 }
 
@@ -59,11 +53,10 @@ void ProgressReport::deviceStarted(PortLine& port) {
     w.promptedForEnter = false;
     w.promptedForLabel = false;
     if (style == Style::Plain)
-        print(stdout, QStringLiteral("%1: device %2 started: %3, %4 bytes\n")
-                          .arg(run->portName())
-                          .arg(run->passes() + run->failures() + 1)
-                          .arg(image.name)
-                          .arg(image.size));
+        print(stdout, tr("%1: device %2 started: %3, %4 bytes")
+                              .arg(run->portName(), QString::number(run->passes() + run->failures() + 1), image.name,
+                                   QString::number(image.size)) +
+                          u'\n');
 }
 
 void ProgressReport::portChanged(PortLine& port) {
@@ -71,12 +64,12 @@ void ProgressReport::portChanged(PortLine& port) {
     Watched& w = find(run);
     if (run->waitsForEnter() && !w.promptedForEnter && style != Style::Live) {
         w.promptedForEnter = true;
-        tell(QStringLiteral("%1: press Enter for the next device\n").arg(run->portName()));
+        tell(tr("%1: press Enter for the next device").arg(run->portName()) + u'\n');
     }
     // Labels are taken in port order: each port asks once, when it starts to wait for one.
     if (run->waitsForLabel() && !w.promptedForLabel) {
         w.promptedForLabel = true;
-        tell(QStringLiteral("%1: scan the unit's label (or type it, then Enter)\n").arg(run->portName()));
+        tell(tr("%1: scan the unit's label (or type it, then Enter)").arg(run->portName()) + u'\n');
     }
     if (style != Style::Plain || run->phase() != PortLine::Phase::Sending)
         return;
@@ -88,15 +81,16 @@ void ProgressReport::portChanged(PortLine& port) {
 }
 
 QString ProgressReport::counts(PortLine* run) const {
-    return QStringLiteral("%1 passed, %2 failed").arg(run->passes()).arg(run->failures());
+    return tr("%1 passed, %2 failed").arg(QString::number(run->passes()), QString::number(run->failures()));
 }
 
 QString ProgressReport::resultLine(const QString& port, const DeviceResult& result, const QString& howItWent) {
-    const QString device = result.deviceId.isEmpty() ? QString() : QStringLiteral("device %1: ").arg(result.deviceId);
-    return QStringLiteral("%1: %2%3 (%4 passed, %5 failed)\n")
-        .arg(port, device, howItWent)
-        .arg(result.passes)
-        .arg(result.failures);
+    const QString passes = QString::number(result.passes);
+    const QString failures = QString::number(result.failures);
+    if (result.deviceId.isEmpty())
+        return tr("%1: %2 (%3 passed, %4 failed)").arg(port, howItWent, passes, failures) + u'\n';
+    return tr("%1: device %2: %3 (%4 passed, %5 failed)").arg(port, result.deviceId, howItWent, passes, failures) +
+           u'\n';
 }
 
 void ProgressReport::deviceEnded(PortLine& port, const DeviceResult& result) {
@@ -104,22 +98,27 @@ void ProgressReport::deviceEnded(PortLine& port, const DeviceResult& result) {
     if (!result.alreadyUpgraded)
         summary.record(run->portName(), result.ok(), result.runMs);
     Watched& w = find(run);
-    // As the device ended: its port may have gone on since, while the record was stored.
+    // As the device ended: its port may have gone on since, while the record was stored. The result's own word
+    // (ok, failed, already upgraded) is the records' in every language, for the scripts that read these lines.
     w.ended = result.ok() ? QStringLiteral("ok") : QStringLiteral("failed");
     w.lastPercent = result.percent;
     w.endedDetails = result.ok() ? result.howFast : result.error.shown();
-    QString howItWent = result.ok()
-                            ? QStringLiteral("ok: ") + result.howFast
-                            : QStringLiteral("failed at %1 %: %2").arg(result.percent).arg(result.error.shown());
-    if (result.ok() && !result.verdict.isEmpty())
-        howItWent += QStringLiteral("; the device reported: ") + result.verdict;
+    QString howItWent;
     if (result.alreadyUpgraded) {
         w.ended = QStringLiteral("already upgraded");
         w.endedDetails = result.alreadyUpgraded->text();
-        howItWent = QStringLiteral("ALREADY UPGRADED: ") + result.alreadyUpgraded->text();
+        howItWent = QStringLiteral("ALREADY UPGRADED: %1").arg(result.alreadyUpgraded->text());
+    } else if (!result.ok()) {
+        //: How a device's upgrade ended. "failed" is the result's word as the records have it: it stays English
+        howItWent = tr("failed at %1 %: %2").arg(QString::number(result.percent), result.error.shown());
+    } else if (result.verdict.isEmpty()) {
+        howItWent = QStringLiteral("ok: %1").arg(result.howFast);
+    } else {
+        //: How a device's upgrade ended. "ok" is the result's word as the records have it: it stays English
+        howItWent = tr("ok: %1; the device reported: %2").arg(result.howFast, result.verdict);
     }
     if (result.onlyThisStationAsked)
-        howItWent += QStringLiteral(" (only this station's records were asked: %1)").arg(result.whyOnlyThisStation);
+        howItWent = tr("%1 (only this station's records were asked: %2)").arg(howItWent, result.whyOnlyThisStation);
     if (style == Style::Json)
         print(stdout, QString::fromUtf8(ResultRecord::of(run->portName(), image, result, station).jsonLine()));
     else
@@ -127,7 +126,7 @@ void ProgressReport::deviceEnded(PortLine& port, const DeviceResult& result) {
 }
 
 void ProgressReport::sameDeviceAgain(PortLine& port, const QString& id) {
-    tell(QStringLiteral("%1: same device again: %2; not upgraded again\n").arg(port.portName(), id));
+    tell(tr("%1: same device again: %2; not upgraded again").arg(port.portName(), id) + u'\n');
 }
 
 void ProgressReport::devicePrinted(PortLine& port, const QStringList& lines) {
@@ -161,20 +160,20 @@ QString ProgressReport::fitLiveLine(const QString& name, int percent, const QStr
     const int width = std::max(1, columns - 1);
     const QString percentText = QStringLiteral("%1 %").arg(percent, 3);
     const QString essential = QStringLiteral("%1  %2  %3").arg(name, percentText, state);
-    if (essential.size() >= width)
-        return cut(essential, width);
+    if (columnsOf(essential) >= width)
+        return fitColumns(essential, width);
     // The bar takes what the details leave, and goes when that is too little to read; "  [" and "]" go
     // around it.
-    const int detailsWidth = details.isEmpty() ? 0 : int(details.size()) + 2;
-    const int bar = std::min(kLongestBar, width - int(essential.size()) - 4 - detailsWidth);
+    const int detailsWidth = details.isEmpty() ? 0 : columnsOf(details) + 2;
+    const int bar = std::min(kLongestBar, width - columnsOf(essential) - 4 - detailsWidth);
     QString line = name;
     if (bar >= kShortestBar) {
         const int filled = percent * bar / 100;
         line += QStringLiteral("  [%1%2]").arg(QString(filled, u'#'), QString(bar - filled, u'.'));
     }
     line += QStringLiteral("  %1  %2").arg(percentText, state);
-    if (!details.isEmpty() && width - line.size() > 3)
-        line += QStringLiteral("  ") + cut(details, width - int(line.size()) - 2);
+    if (!details.isEmpty() && width - columnsOf(line) > 3)
+        line += QStringLiteral("  ") + fitColumns(details, width - columnsOf(line) - 2);
     return line;
 }
 
@@ -198,8 +197,8 @@ QString ProgressReport::liveLine(const Watched& w, int columns) const {
         details << QStringLiteral("(%1)").arg(counts(run));
     // Between devices the bar shows how far the last one got.
     const int percent = betweenDevices && !w.ended.isEmpty() ? w.lastPercent : run->figures().percent();
-    return fitLiveLine(QStringLiteral("%1").arg(w.shownName, -namesWidth), percent, state,
-                       details.join(QStringLiteral("  ")), columns);
+    return fitLiveLine(padColumns(w.shownName, namesWidth), percent, state, details.join(QStringLiteral("  ")),
+                       columns);
 }
 
 void ProgressReport::eraseLive() {

@@ -6,6 +6,7 @@
 #include "cli/RecordsSummary.h"
 #include "cli/Terminal.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QSet>
@@ -57,7 +58,7 @@ public:
         case RecordsOptions::Format::Table: {
             const QList<RecordsSummary::Row> rows = summary.rows();
             if (options.summary ? rows.isEmpty() : tableRows.isEmpty())
-                writeText(stdout, QStringLiteral("No records match.\n"));
+                writeText(stdout, QCoreApplication::translate("RecordsCommand", "No records match.") + u'\n');
             else
                 writeText(stdout, options.summary ? RecordsSummary::table(rows, width)
                                                   : RecordsListing::table(tableRows, width));
@@ -112,7 +113,8 @@ std::optional<QString> readRecordPages(const QString& place, RecordsQuery query,
             return std::nullopt;
         const QDateTime oldest = page.last().endedAt;
         if (!oldest.isValid())
-            return QStringLiteral("a record's end (ended_at) is no time, and the records cannot be read past it");
+            return QCoreApplication::translate(
+                "RecordsCommand", "a record's end (ended_at) is no time, and the records cannot be read past it");
         if (oldest != edge)
             seenAtEdge.clear();
         edge = oldest;
@@ -127,8 +129,8 @@ std::optional<QString> readRecordPages(const QString& place, RecordsQuery query,
     }
 }
 
-int runRecordsCommand(const QStringList& arguments) {
-    const ParsedRecordsArguments parsed = parseRecordsArguments(arguments, QDate::currentDate());
+int runRecordsCommand(const QStringList& arguments, LanguageChoice* language) {
+    const ParsedRecordsArguments parsed = parseRecordsArguments(arguments, QDate::currentDate(), language);
     if (!parsed.options) {
         writeText(parsed.exitCode == 0 ? stdout : stderr, parsed.message);
         return parsed.exitCode;
@@ -139,9 +141,14 @@ int runRecordsCommand(const QStringList& arguments) {
         options.place, options.query, kPageSize, [&output](const QList<ResultRecord>& page) { output.take(page); });
     if (problem) {
         // The place as given (never with a password: such a name is refused before), once.
-        const QString where = problem->contains(options.place) ? QString() : options.place + QStringLiteral(": ");
-        writeText(stderr, QStringLiteral("%1 records: cannot read the records: %2%3\n")
-                              .arg(QFileInfo(arguments.value(0)).fileName(), where, *problem));
+        const QString program = QFileInfo(arguments.value(0)).fileName();
+        const QString why =
+            problem->contains(options.place)
+                ? QCoreApplication::translate("RecordsCommand", "%1 records: cannot read the records: %2")
+                      .arg(program, *problem)
+                : QCoreApplication::translate("RecordsCommand", "%1 records: cannot read the records: %2: %3")
+                      .arg(program, options.place, *problem);
+        writeText(stderr, why + u'\n');
         return kRecordsUnreadable;
     }
     output.finish();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "line/RecordsQuery.h"
+#include "text/LanguageChoice.h"
 
 #include <QList>
 #include <QString>
@@ -9,8 +10,9 @@
 #include <optional>
 
 // velmora-cli records: the line's records, listed or summed up, on stdout. arguments: the program's name,
-// "records", then its options. The exit code: 0 listed (also none), 1 the records cannot be read, 2 bad usage.
-int runRecordsCommand(const QStringList& arguments);
+// "records", then its options; language: put into the language they or their profile name. The exit code: 0
+// listed (also none), 1 the records cannot be read, 2 bad usage.
+int runRecordsCommand(const QStringList& arguments, LanguageChoice* language);
 
 inline constexpr int kRecordsListed = 0;
 inline constexpr int kRecordsUnreadable = 1;

@@ -3,6 +3,7 @@
 #include "cli/CsvText.h"
 #include "cli/TextTable.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLocale>
@@ -81,13 +82,15 @@ QStringList tableRow(const ResultRecord& r) {
 
 QString table(const QList<QStringList>& rows, int width) {
     // A unit's identity is what the operator looks for: the port's path gives way first, then the station's name.
-    return textTable({{QStringLiteral("ENDED")},
-                      {QStringLiteral("STATION"), false, 2},
-                      {QStringLiteral("PORT"), false, 1},
-                      {QStringLiteral("UNIT"), false, 3},
-                      {QStringLiteral("RESULT")},
-                      {QStringLiteral("ERROR CODE")},
-                      {QStringLiteral("SECONDS"), true}},
+    //: The headings of the records' table: when the record ended, the station, the port, the unit's identity,
+    //: the result, the error code, the seconds it took
+    return textTable({{QCoreApplication::translate("RecordsListing", "ENDED")},
+                      {QCoreApplication::translate("RecordsListing", "STATION"), false, 2},
+                      {QCoreApplication::translate("RecordsListing", "PORT"), false, 1},
+                      {QCoreApplication::translate("RecordsListing", "UNIT"), false, 3},
+                      {QCoreApplication::translate("RecordsListing", "RESULT")},
+                      {QCoreApplication::translate("RecordsListing", "ERROR CODE")},
+                      {QCoreApplication::translate("RecordsListing", "SECONDS"), true}},
                      rows, width);
 }
 

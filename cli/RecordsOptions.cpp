@@ -1,9 +1,11 @@
 #include "cli/RecordsOptions.h"
 
+#include "cli/LanguageOption.h"
 #include "line/LineServer.h"
 #include "line/StationProfile.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -13,33 +15,36 @@ struct Problem {
     QString text;
 };
 
-const QString kHelpIntro = QStringLiteral(
-    "Lists the records a line has kept of its units, newest first: what happened to a unit, what a station did,\n"
-    "the yield of a day. The records are read from --records (an SQLite file, or the line's PostgreSQL server),\n"
-    "or from a station profile's (--profile); one of them is needed.\n"
-    "\n"
-    "WHEN, for --since and --until: a date (2026-12-17, today, yesterday), a whole day of this computer's time;\n"
-    "or a date and time (2026-12-17T08:00, \"2026-12-17 08:00:30\"), this computer's time unless a zone follows\n"
-    "(2026-12-17T07:00Z, 2026-12-17T08:00+01:00). A record counts by the time it ended. --since takes records\n"
-    "from that time (a date: from its midnight) on; --until takes records before that time, and a date includes\n"
-    "its day: --since yesterday --until yesterday is all of yesterday, --until today is everything up to now.\n"
-    "\n"
-    "Formats: table (the default): ended (this computer's time), station, port, unit, result, error code and\n"
-    "seconds in aligned columns, narrowed to fit a terminal. csv: every key of the record in columns (times in\n"
-    "UTC, as the record has them), a header row, RFC 4180 with CR LF line ends, UTF-8 with a byte order mark,\n"
-    "as Excel and other spreadsheets open it. json: one record per line, exactly as the results file has it.\n"
-    "\n"
-    "--summary: per day (of this computer's time) and station: units passed, failed and already upgraded, the\n"
-    "yield (passed / (passed + failed)), units per hour (the day's records at that station over the hours from\n"
-    "the first one's start to the last one's end, breaks included) and the three most frequent error codes with\n"
-    "their counts; oldest day first.\n"
-    "\n"
-    "Exit codes: 0 listed (also when no record matches); 1 the records cannot be read; 2 bad usage.");
+QString helpIntro() {
+    return QCoreApplication::translate(
+        "RecordsOptions",
+        "Lists the records a line has kept of its units, newest first: what happened to a unit, what a station did,\n"
+        "the yield of a day. The records are read from --records (an SQLite file, or the line's PostgreSQL server),\n"
+        "or from a station profile's (--profile); one of them is needed.\n"
+        "\n"
+        "WHEN, for --since and --until: a date (2026-12-17, today, yesterday), a whole day of this computer's time;\n"
+        "or a date and time (2026-12-17T08:00, \"2026-12-17 08:00:30\"), this computer's time unless a zone follows\n"
+        "(2026-12-17T07:00Z, 2026-12-17T08:00+01:00). A record counts by the time it ended. --since takes records\n"
+        "from that time (a date: from its midnight) on; --until takes records before that time, and a date includes\n"
+        "its day: --since yesterday --until yesterday is all of yesterday, --until today is everything up to now.\n"
+        "\n"
+        "Formats: table (the default): ended (this computer's time), station, port, unit, result, error code and\n"
+        "seconds in aligned columns, narrowed to fit a terminal. csv: every key of the record in columns (times in\n"
+        "UTC, as the record has them), a header row, RFC 4180 with CR LF line ends, UTF-8 with a byte order mark,\n"
+        "as Excel and other spreadsheets open it. json: one record per line, exactly as the results file has it.\n"
+        "\n"
+        "--summary: per day (of this computer's time) and station: units passed, failed and already upgraded, the\n"
+        "yield (passed / (passed + failed)), units per hour (the day's records at that station over the hours from\n"
+        "the first one's start to the last one's end, breaks included) and the three most frequent error codes with\n"
+        "their counts; oldest day first.\n"
+        "\n"
+        "Exit codes: 0 listed (also when no record matches); 1 the records cannot be read; 2 bad usage.");
+}
 
 QString optionValue(const QCommandLineParser& parser, const QString& name) {
     const QString value = parser.value(name);
     if (value.isEmpty())
-        throw Problem{QStringLiteral("--%1 takes a value").arg(name)};
+        throw Problem{QCoreApplication::translate("RecordsOptions", "--%1 takes a value").arg(name)};
     return value;
 }
 
@@ -62,35 +67,53 @@ QDateTime parseWhen(const QString& text, WhenBound bound, const QDate& today) {
     return QDateTime::fromString(when, Qt::ISODateWithMs);
 }
 
-ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const QDate& today) {
+ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const QDate& today,
+                                             LanguageChoice* language) {
     const QString program =
         QFileInfo(arguments.value(0, QStringLiteral("velmora-cli"))).fileName() + QStringLiteral(" records");
     QCommandLineParser parser;
-    parser.setApplicationDescription(kHelpIntro);
+    parser.setApplicationDescription(helpIntro());
     parser.addHelpOption();
     parser.addOptions({
         {"records",
-         "The records' database: an SQLite FILE (a station's own), or the line's PostgreSQL server as libpq names "
-         "it (postgresql://host/db?sslmode=verify-full, service=NAME); the password is in libpq's password file "
-         "(PGPASSFILE, ~/.pgpass), never here.",
+         QCoreApplication::translate(
+             "RecordsOptions",
+             "The records' database: an SQLite FILE (a station's own), or the line's PostgreSQL server as libpq names "
+             "it (postgresql://host/db?sslmode=verify-full, service=NAME); the password is in libpq's password file "
+             "(PGPASSFILE, ~/.pgpass), never here."),
          "FILE|URL"},
         {"profile",
-         "The records of the station this profile describes: its records key, or the database beside the profile "
-         "when it has none. --records, when given too, is the one read.",
+         QCoreApplication::translate(
+             "RecordsOptions",
+             "The records of the station this profile describes: its records key, or the database beside the profile "
+             "when it has none. --records, when given too, is the one read."),
          "FILE"},
-        {"unit", "Only this unit's records: its identity (device_id), exactly.", "ID"},
-        {"station", "Only this station's records: its name, exactly.", "NAME"},
-        {"since", "Only records that ended at WHEN or later.", "WHEN"},
-        {"until", "Only records that ended before WHEN (a date: up to its end).", "WHEN"},
-        {"format", "table (the default), csv or json.", "FORMAT"},
-        {"summary", "Per day and station: passed, failed, already upgraded, yield, units per hour, top error codes."},
+        {"unit",
+         QCoreApplication::translate("RecordsOptions", "Only this unit's records: its identity (device_id), exactly."),
+         "ID"},
+        {"station", QCoreApplication::translate("RecordsOptions", "Only this station's records: its name, exactly."),
+         "NAME"},
+        {"since", QCoreApplication::translate("RecordsOptions", "Only records that ended at WHEN or later."), "WHEN"},
+        {"until",
+         QCoreApplication::translate("RecordsOptions", "Only records that ended before WHEN (a date: up to its end)."),
+         "WHEN"},
+        {"format", QCoreApplication::translate("RecordsOptions", "table (the default), csv or json."), "FORMAT"},
+        {"summary",
+         QCoreApplication::translate(
+             "RecordsOptions",
+             "Per day and station: passed, failed, already upgraded, yield, units per hour, top error codes.")},
     });
+    parser.addOption(LanguageOption::option());
     QString helpText = parser.helpText();
-    helpText.replace(0, helpText.indexOf(u'\n'),
-                     QStringLiteral("Usage: %1 (--records FILE|URL | --profile FILE) [options]").arg(program));
+    helpText.replace(
+        0, helpText.indexOf(u'\n'),
+        //: The first line of the help: the option names, FILE and URL stay as they are
+        QCoreApplication::translate("RecordsOptions", "Usage: %1 (--records FILE|URL | --profile FILE) [options]")
+            .arg(program));
     const auto usageError = [&](const QString& problem) {
-        return ParsedRecordsArguments{std::nullopt, QStringLiteral("%1: %2 (see '%1 --help')\n").arg(program, problem),
-                                      2};
+        return ParsedRecordsArguments{
+            std::nullopt,
+            QCoreApplication::translate("RecordsOptions", "%1: %2 (see '%1 --help')\n").arg(program, problem), 2};
     };
 
     // Past the program's name and "records".
@@ -104,13 +127,19 @@ ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const
     RecordsOptions options;
     try {
         if (!parser.positionalArguments().isEmpty())
-            throw Problem{QStringLiteral("'%1' is no option of records").arg(parser.positionalArguments().first())};
+            throw Problem{QCoreApplication::translate("RecordsOptions", "'%1' is no option of records")
+                              .arg(parser.positionalArguments().first())};
         // Given twice, all but the last would be dropped without a word.
         for (const QString& once :
              {QStringLiteral("records"), QStringLiteral("profile"), QStringLiteral("unit"), QStringLiteral("station"),
-              QStringLiteral("since"), QStringLiteral("until"), QStringLiteral("format")})
+              QStringLiteral("since"), QStringLiteral("until"), QStringLiteral("format"), QStringLiteral("language")})
             if (parser.values(once).size() > 1)
-                throw Problem{QStringLiteral("--%1 is given twice").arg(once)};
+                throw Problem{QCoreApplication::translate("RecordsOptions", "--%1 is given twice").arg(once)};
+        // From here on, every word is in the language asked for.
+        if (parser.isSet(QStringLiteral("language")))
+            if (const std::optional<QString> problem =
+                    LanguageOption::speak(language, parser.value(QStringLiteral("language"))))
+                throw Problem{*problem};
 
         if (parser.isSet(QStringLiteral("records"))) {
             options.place = optionValue(parser, QStringLiteral("records"));
@@ -122,10 +151,14 @@ ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const
             if (const QString* problem = std::get_if<QString>(&read))
                 throw Problem{*problem};
             const StationProfile& profile = std::get<StationProfile>(read);
+            if (!parser.isSet(QStringLiteral("language")) && !profile.language.isEmpty())
+                if (const std::optional<QString> problem = LanguageOption::speak(language, profile.language))
+                    throw Problem{*problem};
             // Where the station itself keeps them, whichever face runs it.
             options.place = profile.records.isEmpty() ? defaultRecordsDatabase(profile.path) : profile.records;
         } else {
-            throw Problem{QStringLiteral("name the records with --records FILE|URL or --profile FILE")};
+            throw Problem{QCoreApplication::translate("RecordsOptions",
+                                                      "name the records with --records FILE|URL or --profile FILE")};
         }
 
         RecordsQuery& query = options.query;
@@ -140,13 +173,15 @@ ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const
             const QString text = parser.value(name);
             const QDateTime when = parseWhen(text, bound, today);
             if (!when.isValid())
-                throw Problem{QStringLiteral("--%1 '%2' is no date or time: give 2026-12-17, today, yesterday, "
-                                             "2026-12-17T08:00 or 2026-12-17T07:00Z")
+                throw Problem{QCoreApplication::translate(
+                                  "RecordsOptions", "--%1 '%2' is no date or time: give 2026-12-17, today, yesterday, "
+                                                    "2026-12-17T08:00 or 2026-12-17T07:00Z")
                                   .arg(name, text)};
             (bound == WhenBound::Since ? query.since : query.until) = when;
         }
         if (query.since.isValid() && query.until.isValid() && query.since >= query.until)
-            throw Problem{QStringLiteral("--since %1 is not before --until %2: no record could match")
+            throw Problem{QCoreApplication::translate("RecordsOptions",
+                                                      "--since %1 is not before --until %2: no record could match")
                               .arg(parser.value(QStringLiteral("since")), parser.value(QStringLiteral("until")))};
 
         if (parser.isSet(QStringLiteral("format"))) {
@@ -158,7 +193,8 @@ ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const
             else if (format == QStringLiteral("json"))
                 options.format = RecordsOptions::Format::Json;
             else
-                throw Problem{QStringLiteral("--format is table, csv or json, not '%1'").arg(format)};
+                throw Problem{QCoreApplication::translate("RecordsOptions", "--format is table, csv or json, not '%1'")
+                                  .arg(format)};
         }
         options.summary = parser.isSet(QStringLiteral("summary"));
     } catch (const Problem& problem) {

@@ -2,6 +2,7 @@
 
 #include "flow/ParsedArguments.h"
 #include "line/RecordsQuery.h"
+#include "text/LanguageChoice.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,9 +20,11 @@ struct RecordsOptions {
 };
 
 // velmora-cli records' command line (the program's name, "records", then its options): 0 for --help (printed
-// on stdout), 2 for a usage error (one line for stderr). today: the local date that "today" means.
+// on stdout), 2 for a usage error (one line for stderr). today: the local date that "today" means. language: put
+// into the language the command line or its profile names, from the moment that is known; none leaves it alone.
 using ParsedRecordsArguments = ParsedArguments<RecordsOptions>;
-ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const QDate& today);
+ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const QDate& today,
+                                             LanguageChoice* language = nullptr);
 
 // A time as the operator writes it for --since and --until: a date ("2026-12-17", "today", "yesterday"), which
 // is a whole day of this computer's time, or a date and time ("2026-12-17T08:00", "2026-12-17 08:00:30",

@@ -3,6 +3,7 @@
 #include "cli/CsvText.h"
 #include "cli/TextTable.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -90,14 +91,16 @@ QString RecordsSummary::table(const QList<Row>& rows, int width) {
                              perHour ? QString::number(*perHour, 'f', 1) : QStringLiteral("-"),
                              codes.isEmpty() ? QStringLiteral("-") : codes.join(QStringLiteral(", "))};
     }
-    return textTable({{QStringLiteral("DAY")},
-                      {QStringLiteral("STATION"), false, 2},
-                      {QStringLiteral("PASSED"), true},
-                      {QStringLiteral("FAILED"), true},
-                      {QStringLiteral("ALREADY UPGRADED"), true},
-                      {QStringLiteral("YIELD"), true},
-                      {QStringLiteral("UNITS/H"), true},
-                      {QStringLiteral("TOP ERROR CODES"), false, 1, true}},
+    //: The headings of the records' summary: the day, the station, the units passed, failed and already
+    //: upgraded, the yield, units per hour, the most frequent error codes
+    return textTable({{QCoreApplication::translate("RecordsSummary", "DAY")},
+                      {QCoreApplication::translate("RecordsSummary", "STATION"), false, 2},
+                      {QCoreApplication::translate("RecordsSummary", "PASSED"), true},
+                      {QCoreApplication::translate("RecordsSummary", "FAILED"), true},
+                      {QCoreApplication::translate("RecordsSummary", "ALREADY UPGRADED"), true},
+                      {QCoreApplication::translate("RecordsSummary", "YIELD"), true},
+                      {QCoreApplication::translate("RecordsSummary", "UNITS/H"), true},
+                      {QCoreApplication::translate("RecordsSummary", "TOP ERROR CODES"), false, 1, true}},
                      cells, width);
 }
 

@@ -12,6 +12,7 @@
 #include "line/StationProfile.h"
 #include "line/StopSignals.h"
 #include "line/UpgradeImage.h"
+#include "text/LanguageChoice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,12 +64,18 @@ int runCli(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
 
-    // velmora-cli records asks the line's records and touches no port.
+    // The help and the usage errors are in the language asked for; one that is none of ours is refused in the
+    // system's.
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("records"))
-        return runRecordsCommand(arguments);
+    LanguageChoice language;
+    if (language.use(LanguageChoice::askedIn(arguments)))
+        language.use();
 
-    const ParsedCliArguments parsed = parseCliArguments(arguments);
+    // velmora-cli records asks the line's records and touches no port.
+    if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("records"))
+        return runRecordsCommand(arguments, &language);
+
+    const ParsedCliArguments parsed = parseCliArguments(arguments, &language);
     if (!parsed.options) {
         writeText(parsed.exitCode == 0 ? stdout : stderr, parsed.message);
         return parsed.exitCode;
@@ -95,27 +102,31 @@ int runCli(int argc, char* argv[]) {
         return fail(*problem);
     const UpgradeImage& image = std::get<UpgradeImage>(checked);
     if (!options.logDir.isEmpty() && !QDir().mkpath(options.logDir))
-        return fail(QStringLiteral("cannot create the log folder %1").arg(options.logDir));
+        return fail(QCoreApplication::translate("CliMain", "cannot create the log folder %1").arg(options.logDir));
     // A line that asks who works at it asks on the terminal, before any byte goes to any port.
     if (options.askOperator && options.operatorName.isEmpty()) {
         if (!isTerminal(stdin))
-            return fail(QStringLiteral("this line asks who works at it (operator = ask): give --operator NAME"));
-        writeText(stderr, QStringLiteral("Operator (name or badge): "));
+            return fail(QCoreApplication::translate(
+                "CliMain", "this line asks who works at it (operator = ask): give --operator NAME"));
+        writeText(stderr, QCoreApplication::translate("CliMain", "Operator (name or badge): "));
         options.operatorName = QTextStream(stdin).readLine().trimmed();
         if (options.operatorName.isEmpty())
-            return fail(QStringLiteral("nobody signed on: this line asks who works at it"));
+            return fail(QCoreApplication::translate("CliMain", "nobody signed on: this line asks who works at it"));
     }
     if (options.line.scan != Scan::Off && !isTerminal(stdin))
-        return fail(QStringLiteral("--scan reads each unit's label on a terminal, and standard input is none"));
+        return fail(QCoreApplication::translate(
+            "CliMain", "--scan reads each unit's label on a terminal, and standard input is none"));
     if (options.line.nextDevice == NextDevice::Enter && !isTerminal(stdin))
-        return fail(QStringLiteral("--next-device enter waits for Enter on a terminal, and standard input is none"));
+        return fail(QCoreApplication::translate(
+            "CliMain", "--next-device enter waits for Enter on a terminal, and standard input is none"));
     // The records' database and the results file can be written, or nothing is attempted.
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     const LineRecords::Places places =
         LineRecords::placesFor(options.resultsFile, options.records, options.recordsJournal,
                                QDir(dataFolder).filePath(QStringLiteral("records.db")));
     if (!places.server.isEmpty() && options.recordsJournal.isEmpty() && !QDir().mkpath(dataFolder))
-        return fail(QStringLiteral("cannot create the folder %1 for the records that wait for the line's database")
+        return fail(QCoreApplication::translate(
+                        "CliMain", "cannot create the folder %1 for the records that wait for the line's database")
                         .arg(dataFolder));
     LineRecords records;
     if (const std::optional<QString> problem = records.open(places))
@@ -133,8 +144,9 @@ int runCli(int argc, char* argv[]) {
     run.signOn(options.operatorName);
     // Records that wait for the line's server are said when that changes; they never hold up a device.
     QObject::connect(&records, &LineRecords::waitingChanged, &app, [&report](int count, const QString& why) {
-        report.notice(nullptr, count > 0 ? LineRecords::waitingText(count, why)
-                                         : QStringLiteral("every record is on the line's database"));
+        report.notice(nullptr, count > 0
+                                   ? LineRecords::waitingText(count, why)
+                                   : QCoreApplication::translate("CliMain", "every record is on the line's database"));
     });
     if (options.line.scan != Scan::Off)
         QObject::connect(EnterKey::start(), &EnterKey::lineEntered, &app,
@@ -168,8 +180,10 @@ int runCli(int argc, char* argv[]) {
     records.sendNow(kLastWordsMs);
     if (const int waiting = records.countWaiting(); waiting > 0)
         ConsoleWriter::instance().write(
-            stderr, QStringLiteral("velmora-cli: %1; they go when velmora-cli next runs with this database\n")
-                        .arg(LineRecords::waitingText(waiting, records.whyWaiting())));
+            stderr,
+            QStringLiteral("velmora-cli: %1\n")
+                .arg(QCoreApplication::translate("CliMain", "%1; they go when velmora-cli next runs with this database")
+                         .arg(LineRecords::waitingText(waiting, records.whyWaiting()))));
     // The results are on the disk already; a terminal that takes nothing more must not keep the program. The
     // writer may hold the stream's lock in a write that never returns: nothing may touch that stream now.
     if (!ConsoleWriter::instance().drain(kLastWordsMs))

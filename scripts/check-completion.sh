@@ -135,6 +135,8 @@ velmora-cli)
         echo "note: $command: no serial device on this machine to offer after --port"
     fi
     expect "--next-device offers its ways" "replug output enter" -- --next-device ''
+    expect "--language offers its codes" "en de zh_CN" -- --language ''
+    expect "records --language offers its codes" "en de zh_CN" -- records --language ''
     expect "the image is a file or a folder" "firmware.bin images" -- --port Com1 ''
     expect "--results takes a file" "firmware.bin images" -- --results ''
     expect "--log-dir takes a folder" "images" -- --log-dir ''

@@ -320,6 +320,8 @@ private slots:
         QTest::newRow("Enter awaited without a terminal")
             << QStringList{"--port", "Com1", "--loop", "--next-device", "enter", "fw.bin"}
             << "--next-device enter waits for Enter on a terminal, and standard input is none";
+        QTest::newRow("a language that is none of ours") << QStringList{"--language", "xx", "--port", "Com1", "fw.bin"}
+                                                         << "velmora-cli: the language 'xx' is none of en, de, zh_CN";
     }
     void nothingIsWrittenWhenNothingCanBeAttempted() {
         QFETCH(QStringList, arguments);

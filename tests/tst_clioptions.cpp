@@ -5,6 +5,8 @@
 #include "cli/CliRun.h"
 #include "cli/LoopSummary.h"
 #include "cli/ProgressReport.h"
+#include "cli/RecordsOptions.h"
+#include "cli/Terminal.h"
 #include "line/DeviceLogFile.h"
 #include "line/StationProfile.h"
 #include "line/UpgradeImage.h"
@@ -90,6 +92,10 @@ private slots:
         QTest::newRow("two results files")
             << QStringList{"--port", "Com1", "--results", "a.jsonl", "--results", "b.jsonl", "fw.bin"}
             << "--results is given twice";
+        QTest::newRow("a language that is none of ours") << QStringList{"--language", "fr", "--port", "Com1", "fw.bin"}
+                                                         << "the language 'fr' is none of en, de, zh_CN";
+        QTest::newRow("a language's code as the system writes it")
+            << QStringList{"--language=zh-CN", "--list-ports"} << "the language 'zh-CN' is none of en, de, zh_CN";
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -98,6 +104,57 @@ private slots:
         QVERIFY(!parsed.options);
         QCOMPARE(parsed.exitCode, 2);
         QCOMPARE(parsed.message, QStringLiteral("velmora-cli: %1\nTry 'velmora-cli --help' for more.\n").arg(problem));
+    }
+
+    // --language takes our codes; a profile's language key applies when the command line names none, and the
+    // program speaks it from the moment the profile has been read. velmora-cli records takes the same.
+    void theLanguage_data() {
+        QTest::addColumn<QStringList>("arguments"); // PROFILE stands for a profile that speaks German
+        QTest::addColumn<QString>("language");      // empty: the system's
+        QTest::newRow("none") << QStringList{} << "";
+        QTest::newRow("English") << QStringList{"--language", "en"} << "en";
+        QTest::newRow("German") << QStringList{"--language=de"} << "de";
+        QTest::newRow("Simplified Chinese") << QStringList{"--language", "zh_CN"} << "zh_CN";
+        QTest::newRow("the profile's") << QStringList{"--profile", "PROFILE"} << "de";
+        QTest::newRow("the command line's over the profile's")
+            << QStringList{"--language", "zh_CN", "--profile", "PROFILE"} << "zh_CN";
+    }
+    void theLanguage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, language);
+        QTemporaryDir dir;
+        const QByteArray content = patternBytes(4000);
+        writeTestFile(dir.filePath("fw.bin"), content);
+        const QString profile = writeTestFile(
+            dir.filePath("line.vstation"),
+            "image = fw.bin\nsha256 = " + QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() +
+                "\nport = Com1\nlanguage = de\n");
+        const bool withProfile = arguments.contains("PROFILE");
+        arguments.replaceInStrings("PROFILE", profile);
+
+        LanguageChoice spoken;
+        const ParsedCliArguments parsed =
+            parseCliArguments(QStringList{"velmora-cli"} + arguments +
+                                  (withProfile ? QStringList() : QStringList{"--port", "Com1", "fw.bin"}),
+                              &spoken);
+        QVERIFY2(parsed.options, qPrintable(parsed.message));
+        QCOMPARE(parsed.options->language, language);
+        QCOMPARE(spoken.current(), language.isEmpty() ? QStringLiteral("en") : language);
+
+        LanguageChoice listed;
+        const ParsedRecordsArguments records = parseRecordsArguments(
+            QStringList{"velmora-cli", "records"} + arguments +
+                (withProfile ? QStringList() : QStringList{"--records", dir.filePath("records.db")}),
+            QDate::currentDate(), &listed);
+        QVERIFY2(records.options, qPrintable(records.message));
+        QCOMPARE(listed.current(), spoken.current());
+    }
+    void theRecordsRefuseALanguageNoneOfOurs() {
+        const ParsedRecordsArguments parsed = parseRecordsArguments(
+            {"velmora-cli", "records", "--records", "r.db", "--language", "xx"}, QDate::currentDate());
+        QCOMPARE(parsed.exitCode, 2);
+        QCOMPARE(parsed.message, QStringLiteral("velmora-cli records: the language 'xx' is none of en, de, zh_CN (see "
+                                                "'velmora-cli records --help')\n"));
     }
 
     // Seconds as milliseconds: exact to the millisecond given (a profile saved and read again keeps its value),
@@ -394,6 +451,10 @@ private slots:
                                           << "Com1  100 %  waiting for the next device  SN-000123  (12 p…";
         QTest::newRow("a narrow terminal") << "Com1" << 7 << "requesting upgrade"
                                            << "" << 20 << "Com1    7 %  reque…";
+        // A Chinese character takes two columns of the terminal.
+        QTest::newRow("in Chinese") << "Com1" << 100 << "等待下一台设备"
+                                    << "SN-000123  设备没有应答，升级已取消" << 50
+                                    << "Com1  100 %  等待下一台设备  SN-000123  设备没有…";
     }
     void liveLinesFit() {
         QFETCH(QString, name);
@@ -404,7 +465,7 @@ private slots:
         QFETCH(QString, line);
         const QString fitted = ProgressReport::fitLiveLine(name, percent, state, details, columns);
         QCOMPARE(fitted, line);
-        QVERIFY(fitted.size() < columns);
+        QVERIFY(columnsOf(fitted) < columns);
     }
 
     void shortPortNames_data() {
@@ -465,6 +526,9 @@ private slots:
                                                     << "port name 'nonsense' not understood";
         QTest::newRow("a missing file") << QStringList{"--port", "Com1", "missing.bin"} << 2 << ""
                                         << "missing.bin: no such file";
+        // The translation is built into the program: speaking German, it gets as far as the file.
+        QTest::newRow("in German") << QStringList{"--language", "de", "--port", "Com1", "missing.bin"} << 2 << ""
+                                   << "missing.bin";
     }
     void exitCodes() {
         QFETCH(QStringList, arguments);

@@ -57,7 +57,8 @@ private slots:
     void qtsOwnTextsComeWithOurs_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("German") << "de" << "Abbrechen";
+        QTest::newRow("German") << "de"
+                                << "Abbrechen";
         QTest::newRow("Simplified Chinese") << "zh_CN" << QString::fromUtf8("取消");
     }
     void qtsOwnTextsComeWithOurs() {
