@@ -18,8 +18,7 @@ public:
 
     // The placeholders %1, %2, ... filled in both languages at once; an argument that is itself a UserText goes
     // into each language in that language.
-    template <typename... Args>
-    UserText arg(const Args&... args) const {
+    template <typename... Args> UserText arg(const Args&... args) const {
         UserText filled;
         filled.inEnglish = inEnglish.arg(englishOf(args)...);
         filled.inOwnLanguage = inOwnLanguage.arg(ownOf(args)...);
@@ -35,8 +34,7 @@ public:
 
 private:
     // An argument in either language: a UserText in that language, a number in digits, any other text as it is.
-    template <typename T>
-    static QString englishOf(const T& value) {
+    template <typename T> static QString englishOf(const T& value) {
         if constexpr (std::is_same_v<T, UserText>)
             return value.inEnglish;
         else if constexpr (std::is_arithmetic_v<T>)
@@ -44,8 +42,7 @@ private:
         else
             return QString(value);
     }
-    template <typename T>
-    static QString ownOf(const T& value) {
+    template <typename T> static QString ownOf(const T& value) {
         if constexpr (std::is_same_v<T, UserText>)
             return value.inOwnLanguage;
         else
