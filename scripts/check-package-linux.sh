@@ -135,7 +135,8 @@ man_tells() {
 man_tells velmora --answer-delay '~/.config/velmora/comN' '$XDG_CONFIG_HOME/velmora/comN' '/dev/ttyS{N-1}' dialout
 man_tells velmora-cli --port --json --loop --next-device --id-pattern --pass-text --results --list-ports '~/.config/velmora/comN' '/dev/ttyS{N-1}' dialout 129 130
 man_tells velmora-cli --profile error_code no_answer duplicate_identity
-man_tells velmora-station --start sha256 next-device results 'velmora-cli --profile' --operator lock Unlock permissions
+man_tells velmora-station --start sha256 next-device results 'velmora-cli --profile' --operator lock Unlock permissions \
+    --language zh_CN
 man_tells velmora-devsim --config-dir --output --serial --verdict --reboot-after --boot-delay
 
 # Without a display and without standard input, as in CI: --help and --version never reach the window system.
@@ -160,6 +161,8 @@ expect_output "velmora-cli --help" "--port" "$bin/velmora-cli" --help
 expect_output "velmora-station --version" "^velmora-station $version\$" "$bin/velmora-station" --version
 expect_output "velmora-station --help" "--start" "$bin/velmora-station" --help
 expect_output "velmora-station --help tells --operator" "--operator" "$bin/velmora-station" --help
+# Qt's own words of the help in German, from the translations the package depends on.
+expect_output "velmora-station --language de --help" "^Optionen:" "$bin/velmora-station" --language de --help
 expect_output "velmora-devsim --help" "--config-dir" "$bin/velmora-devsim" --help
 
 # Shell completion as bash-completion loads it from the package's files: the options of each program's --help

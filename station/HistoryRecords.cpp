@@ -1,5 +1,6 @@
 #include "station/HistoryRecords.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace HistoryRecords {
@@ -26,7 +27,8 @@ QString Totals::yield() const {
     const int units = passed + failed;
     if (units == 0)
         return QStringLiteral("-");
-    return QStringLiteral("%1 %").arg((passed * 100 + units / 2) / units);
+    //: A yield in percent
+    return QCoreApplication::translate("HistoryRecords", "%1 %").arg((passed * 100 + units / 2) / units);
 }
 
 DayTotals totalsOf(const QList<ResultRecord>& records, const QString& station) {
@@ -53,9 +55,15 @@ RecordsQuery todayQuery(const QDateTime& now) {
 }
 
 QStringList columns() {
-    return {QStringLiteral("Time"),    QStringLiteral("Station"),    QStringLiteral("Port"),
-            QStringLiteral("Result"),  QStringLiteral("error_code"), QStringLiteral("Image"),
-            QStringLiteral("SHA-256"), QStringLiteral("Seconds")};
+    // error_code is the records' field of that name, as the results file and scripts know it.
+    return {QCoreApplication::translate("HistoryRecords", "Time"),
+            QCoreApplication::translate("HistoryRecords", "Station"),
+            QCoreApplication::translate("HistoryRecords", "Port"),
+            QCoreApplication::translate("HistoryRecords", "Result"),
+            QStringLiteral("error_code"),
+            QCoreApplication::translate("HistoryRecords", "Image"),
+            QStringLiteral("SHA-256"),
+            QCoreApplication::translate("HistoryRecords", "Seconds")};
 }
 
 QStringList cells(const ResultRecord& r) {
@@ -71,29 +79,50 @@ QStringList cells(const ResultRecord& r) {
 
 QString resultText(const ResultRecord& r) {
     if (r.result == QLatin1String("ok"))
-        return QStringLiteral("passed");
+        return QCoreApplication::translate("HistoryRecords", "passed");
     if (r.result == QLatin1String("already_upgraded"))
-        return QStringLiteral("already upgraded");
+        return QCoreApplication::translate("HistoryRecords", "already upgraded");
     if (r.result == QLatin1String("failed"))
-        return r.error.isEmpty() ? QStringLiteral("failed") : QStringLiteral("failed: %1").arg(r.error);
+        return r.error.isEmpty() ? QCoreApplication::translate("HistoryRecords", "failed")
+                                 : QCoreApplication::translate("HistoryRecords", "failed: %1").arg(r.error);
     return r.result;
 }
 
-QString sourceText(const LineRecords::Found& found) {
+UserText sourceText(const LineRecords::Found& found) {
     if (found.fromTheLine)
-        return QStringLiteral("the line's records");
+        return UserText::translate("HistoryRecords", "From the line's records");
     if (found.problem.isEmpty())
-        return QStringLiteral("this station's records");
+        return UserText::translate("HistoryRecords", "From this station's records");
     // libpq's reasons come on several lines: the label and the station's messages have one.
-    return QStringLiteral("this station's records only: %1").arg(found.problem.simplified());
+    return UserText::translate("HistoryRecords", "From this station's records only: %1")
+        .arg(found.problem.simplified());
 }
 
-QString unitText(const QString& identity, const LineRecords::Found& found) {
+UserText unitText(const QString& identity, const LineRecords::Found& found) {
+    // A sentence for each count and each source, whole: a translation puts its words where its language wants them.
     const qsizetype count = found.records.size();
-    const QString records = count == 0   ? QStringLiteral("no records")
-                            : count == 1 ? QStringLiteral("1 record")
-                                         : QStringLiteral("%1 records").arg(count);
-    return QStringLiteral("%1: %2, from %3").arg(identity, records, sourceText(found));
+    const QString n = QString::number(count);
+    if (found.fromTheLine)
+        return count == 0
+                   ? UserText::translate("HistoryRecords", "%1: no records, from the line's records").arg(identity)
+               : count == 1
+                   ? UserText::translate("HistoryRecords", "%1: 1 record, from the line's records").arg(identity)
+                   : UserText::translate("HistoryRecords", "%1: %2 records, from the line's records").arg(identity, n);
+    if (found.problem.isEmpty())
+        return count == 0
+                   ? UserText::translate("HistoryRecords", "%1: no records, from this station's records").arg(identity)
+               : count == 1
+                   ? UserText::translate("HistoryRecords", "%1: 1 record, from this station's records").arg(identity)
+                   : UserText::translate("HistoryRecords", "%1: %2 records, from this station's records")
+                         .arg(identity, n);
+    // libpq's reasons come on several lines: the label and the station's messages have one.
+    const QString why = found.problem.simplified();
+    return count == 0 ? UserText::translate("HistoryRecords", "%1: no records, from this station's records only: %2")
+                            .arg(identity, why)
+           : count == 1 ? UserText::translate("HistoryRecords", "%1: 1 record, from this station's records only: %2")
+                              .arg(identity, why)
+                        : UserText::translate("HistoryRecords", "%1: %2 records, from this station's records only: %3")
+                              .arg(identity, n, why);
 }
 
 } // namespace HistoryRecords

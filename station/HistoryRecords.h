@@ -3,6 +3,7 @@
 #include "line/LineRecords.h"
 #include "line/RecordsQuery.h"
 #include "line/ResultRecord.h"
+#include "text/UserText.h"
 
 #include <QDateTime>
 #include <QList>
@@ -44,10 +45,11 @@ QStringList cells(const ResultRecord& record);
 // "passed", "failed: why", "already upgraded".
 QString resultText(const ResultRecord& record);
 
-// Where an answer came from: "the line's records", "this station's records" (a station without the line's
-// server), "this station's records only: why" (the line's server could not be asked).
-QString sourceText(const LineRecords::Found& found);
-// "SN-1001: 3 records, from the line's records".
-QString unitText(const QString& identity, const LineRecords::Found& found);
+// Where an answer came from: "From the line's records", "From this station's records" (a station without the
+// line's server), "From this station's records only: why" (the line's server could not be asked). Shown, and in
+// English among the station's messages.
+UserText sourceText(const LineRecords::Found& found);
+// "SN-1001: 3 records, from the line's records"; shown, and in English among the station's messages.
+UserText unitText(const QString& identity, const LineRecords::Found& found);
 
 } // namespace HistoryRecords

@@ -205,10 +205,12 @@ void HistoryView::showUnit(const LineRecords::Found& found, const QString& unrea
         for (int column = 0; column < cells.size(); ++column)
             setCell(unitTable, row, column, cells.at(column));
     }
-    const QString said = unreadable.isEmpty() ? HistoryRecords::unitText(unit, found)
-                                              : tr("%1: the records cannot be read: %2").arg(unit, unreadable);
-    unitSource->setText(said);
-    qCDebug(lcHistory, "history %s", qPrintable(said));
+    const UserText said =
+        unreadable.isEmpty()
+            ? HistoryRecords::unitText(unit, found)
+            : UserText::translate("HistoryView", "%1: the records cannot be read: %2").arg(unit, unreadable);
+    unitSource->setText(said.shown());
+    qCDebug(lcHistory, "history %s", qPrintable(said.english()));
 }
 
 void HistoryView::showTotals(const LineRecords::Found& found, const QString& unreadable) {
@@ -223,12 +225,13 @@ void HistoryView::showTotals(const LineRecords::Found& found, const QString& unr
                   known ? QString::number(t.alreadyUpgraded) : QStringLiteral("-"));
         setFigure(totalsTable, YieldRow, column, known ? t.yield() : QStringLiteral("-"));
     }
-    const QString said = unreadable.isEmpty() ? tr("From %1").arg(HistoryRecords::sourceText(found))
-                                              : tr("The records cannot be read: %1").arg(unreadable);
-    totalsSource->setText(said);
+    const UserText said = unreadable.isEmpty()
+                              ? HistoryRecords::sourceText(found)
+                              : UserText::translate("HistoryView", "The records cannot be read: %1").arg(unreadable);
+    totalsSource->setText(said.shown());
     qCDebug(lcHistory,
             "history today: line passed %d failed %d already upgraded %d, station passed %d failed %d "
             "already upgraded %d; %s",
             totals.line.passed, totals.line.failed, totals.line.alreadyUpgraded, totals.station.passed,
-            totals.station.failed, totals.station.alreadyUpgraded, qPrintable(said));
+            totals.station.failed, totals.station.alreadyUpgraded, qPrintable(said.english()));
 }

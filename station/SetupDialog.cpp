@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 namespace {
 
@@ -31,7 +33,8 @@ public:
     explicit SecondsBox(int ms) {
         setRange(0.001, 86400);
         setDecimals(3);
-        setSuffix(QStringLiteral(" s"));
+        //: After a number of seconds in a field, as in "0.25 s"
+        setSuffix(QCoreApplication::translate("SetupDialog", " s"));
         setValue(ms / 1000.0);
     }
 
@@ -45,6 +48,15 @@ protected:
 
 int milliseconds(const QDoubleSpinBox* seconds) {
     return qRound(seconds->value() * 1000);
+}
+
+// The languages a profile may give its operators, each by its own name (whoever reads it finds their own), with
+// the key's value; the first, empty, is the system's.
+const QList<std::pair<QString, QString>>& languageNames() {
+    static const QList<std::pair<QString, QString>> names{{QStringLiteral("en"), QStringLiteral("English")},
+                                                          {QStringLiteral("de"), QStringLiteral("Deutsch")},
+                                                          {QStringLiteral("zh_CN"), QStringLiteral("中文 (简体)")}};
+    return names;
 }
 
 } // namespace
@@ -61,6 +73,7 @@ SetupDialog::SetupDialog(const StationProfile& start, QWidget* parent) : QDialog
     ports->setPlaceholderText(tr("One per line: Com1, /dev/serial/by-path/..., COM12"));
     form->addRow(tr("Ports"), ports);
     nextDevice = new QComboBox;
+    //: replug, output and enter are the values the profile's next-device key takes: they stay as they are
     nextDevice->addItems({tr("replug: the port goes and comes back"), tr("output: the unit powers up and prints"),
                           tr("enter: the operator presses Next")});
     nextDevice->setCurrentIndex(int(s.nextDevice));
@@ -91,6 +104,13 @@ SetupDialog::SetupDialog(const StationProfile& start, QWidget* parent) : QDialog
     form->addRow(tr("Results file"), results->parentWidget());
     logDir = pathField(start.logDir, true, {});
     form->addRow(tr("Log folder"), logDir->parentWidget());
+    language = new QComboBox;
+    language->addItem(tr("the system's language"), QString());
+    for (const auto& [code, name] : languageNames())
+        language->addItem(name, code);
+    language->setCurrentIndex(std::max(0, language->findData(start.language)));
+    //: What the station speaks to its operators
+    form->addRow(tr("Language"), language);
     locked = new QCheckBox(tr("Set up, Open profile and the tiles' Stop wait for the engineer's password"));
     locked->setChecked(!start.lock.isEmpty());
     form->addRow(tr("Lock"), locked);
@@ -182,6 +202,7 @@ void SetupDialog::save() {
     s.maxResends = maxResends->value();
     p.resultsFile = results->text().trimmed();
     p.logDir = logDir->text().trimmed();
+    p.language = language->currentData().toString();
     // Only the password's hash goes into the profile.
     if (!locked->isChecked())
         p.lock.clear();

@@ -12,10 +12,10 @@ class QPlainTextEdit;
 class QSpinBox;
 
 // Where the line's engineer makes a station profile: the image, the ports, how the next unit comes, what the unit
-// says when it took the image, how it says who it is, the time-outs, the results file, the station's name, and the
-// lock: the engineer's unlock password, typed twice, of which the profile keeps only a hash. What it has no field
-// for stays as the profile gave it. Save writes the file, with the image's SHA-256 as it is now, only once it reads
-// back as the station will read it.
+// says when it took the image, how it says who it is, the time-outs, the results file, the station's name, the
+// language of its operators, and the lock: the engineer's unlock password, typed twice, of which the profile keeps
+// only a hash. What it has no field for stays as the profile gave it. Save writes the file, with the image's
+// SHA-256 as it is now, only once it reads back as the station will read it.
 class SetupDialog : public QDialog {
     Q_OBJECT
 public:
@@ -49,6 +49,7 @@ private:
     QSpinBox* maxResends;
     QLineEdit* results;
     QLineEdit* logDir;
+    QComboBox* language;
     QCheckBox* locked;
     QLineEdit* lockPassword;
     QLineEdit* lockPasswordAgain;

@@ -9,6 +9,7 @@
 struct StationOptions {
     QString profile;    // the station profile to open; empty for none
     bool start = false; // start the station at once
+    QString language;   // --language: "en", "de", "zh_CN"; empty when none was asked for
 };
 
 using ParsedStationArguments = ParsedArguments<StationOptions>;

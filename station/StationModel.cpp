@@ -13,7 +13,8 @@ StationModel::StationModel(const QStringList& ports, const MonotonicClock& clock
     for (const QString& port : ports) {
         Tile tile;
         tile.port = port;
-        tile.step = QStringLiteral("stopped");
+        //: A tile's step: its port is out of the run
+        tile.step = tr("stopped");
         tileList << tile;
     }
 }
@@ -82,28 +83,28 @@ void StationModel::portChanged(PortLine& port) {
     // A tile that waits with no result to show says so in large words too.
     if (phase == PortLine::Phase::WaitingForDevice && tile->result == Result::None) {
         tile->result = Result::Waiting;
-        tile->headline = QStringLiteral("NEXT UNIT");
+        //: A tile's big words: the port waits for its next unit
+        tile->headline = tr("NEXT UNIT");
     }
     switch (phase) {
     case PortLine::Phase::WaitingForDevice:
         switch (port.waitState()) {
         case NextDeviceWatch::State::PortToGo:
-            tile->step = QStringLiteral("unplug for the next unit");
+            tile->step = tr("unplug for the next unit");
             break;
         case NextDeviceWatch::State::FirstPort:
         case NextDeviceWatch::State::PortToComeBack:
         case NextDeviceWatch::State::PortToComeBackNext:
-            tile->step = QStringLiteral("waiting for the port");
+            tile->step = tr("waiting for the port");
             break;
         case NextDeviceWatch::State::Enter:
-            tile->step = tile->waitsForLabel ? QStringLiteral("scan the next unit's label")
-                                             : QStringLiteral("press Next for the next unit");
+            tile->step = tile->waitsForLabel ? tr("scan the next unit's label") : tr("press Next for the next unit");
             break;
         case NextDeviceWatch::State::Label:
-            tile->step = QStringLiteral("scan the unit's label");
+            tile->step = tr("scan the unit's label");
             break;
         default:
-            tile->step = QStringLiteral("waiting for the next unit");
+            tile->step = tr("waiting for the next unit");
             break;
         }
         break;
@@ -133,25 +134,29 @@ void StationModel::deviceEnded(PortLine& port, const DeviceResult& result) {
         return;
     tile->identity = result.deviceId;
     tile->result = result.ok() ? Result::Passed : Result::Failed;
-    tile->headline = result.ok() ? QStringLiteral("PASSED") : QStringLiteral("FAILED");
+    //: A tile's big words: the unit's result
+    tile->headline = result.ok() ? tr("PASSED") : tr("FAILED");
     tile->detail = result.ok() ? (result.verdict.isEmpty() ? result.howFast : result.verdict) : result.error.shown();
     if (result.alreadyUpgraded) {
         tile->result = Result::AlreadyUpgraded;
-        tile->headline = QStringLiteral("ALREADY UPGRADED");
+        //: A tile's big words: the unit had this image already and was left alone
+        tile->headline = tr("ALREADY UPGRADED");
         tile->detail = result.alreadyUpgraded->text();
     }
     // What the unit was judged on: only this station's records, when the line's could not be asked.
     if (result.onlyThisStationAsked)
-        tile->detail += QStringLiteral(" (only this station's records were asked: %1)").arg(result.whyOnlyThisStation);
+        //: A tile's detail (%1), and why the line's records could not be asked (%2)
+        tile->detail =
+            tr("%1 (only this station's records were asked: %2)").arg(tile->detail, result.whyOnlyThisStation);
     if (!result.recordProblem.isEmpty()) {
         // Nobody could tell later what this unit got: never shown as passed.
         tile->result = Result::NotStored;
-        tile->headline = QStringLiteral("NOT STORED");
-        tile->detail =
-            !result.failed()
-                ? QStringLiteral("The unit passed, but its record was not stored: %1").arg(result.recordProblem)
-                : QStringLiteral("The unit failed (%1), and its record was not stored: %2")
-                      .arg(result.error.shown(), result.recordProblem);
+        //: A tile's big words: the unit's record could not be stored
+        tile->headline = tr("NOT STORED");
+        tile->detail = !result.failed()
+                           ? tr("The unit passed, but its record was not stored: %1").arg(result.recordProblem)
+                           : tr("The unit failed (%1), and its record was not stored: %2")
+                                 .arg(result.error.shown(), result.recordProblem);
     }
     tile->percent = result.percent;
     if (result.ok())
@@ -177,8 +182,9 @@ void StationModel::sameDeviceAgain(PortLine& port, const QString& id) {
         return;
     tile->identity = id;
     tile->result = Result::SameUnit;
-    tile->headline = QStringLiteral("SAME UNIT");
-    tile->detail = QStringLiteral("%1 was upgraded last here: not again").arg(id);
+    //: A tile's big words: the unit on the port is the one upgraded last there
+    tile->headline = tr("SAME UNIT");
+    tile->detail = tr("%1 was upgraded last here: not again").arg(id);
     portChanged(port);
 }
 

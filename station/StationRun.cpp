@@ -2,6 +2,7 @@
 
 #include "line/WriteProbe.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 LineRecords::Places stationRecordsPlaces(const StationProfile& profile) {
@@ -16,16 +17,17 @@ StationRun::StationRun(const StationProfile& profile, const UpgradeImage& image,
     : settings(profile.line), lineSession(settings, image, events, &lineRecords) {
     const LineRecords::Places places = stationRecordsPlaces(profile);
     if (const std::optional<QString> problem = lineRecords.open(places))
-        openProblem = *problem;
+        openProblem = UserText::plain(*problem);
     // A file that opens may still take no record (a full disk): that is found now, not at the first unit's end.
-    const QList<std::pair<QString, QString>> files{{places.resultsFile, QStringLiteral("the results file")},
-                                                   {places.database, QStringLiteral("the records database")}};
-    for (const auto& [path, what] : files)
+    const QList<std::pair<QString, const char*>> files{
+        {places.resultsFile, QT_TRANSLATE_NOOP("StationRun", "cannot write the results file %1: %2")},
+        {places.database, QT_TRANSLATE_NOOP("StationRun", "cannot write the records database %1: %2")}};
+    for (const auto& [path, cannotWrite] : files)
         if (!path.isEmpty() && openProblem.isEmpty())
             if (const QString problem = recordsCannotBeWritten(path); !problem.isEmpty())
-                openProblem = QStringLiteral("cannot write %1 %2: %3").arg(what, path, problem);
+                openProblem = UserText::translate("StationRun", cannotWrite).arg(path, problem);
     if (!profile.logDir.isEmpty() && !QDir().mkpath(profile.logDir))
-        openProblem = QStringLiteral("cannot create the log folder %1").arg(profile.logDir);
+        openProblem = UserText::translate("StationRun", "cannot create the log folder %1").arg(profile.logDir);
     const QStringList logNames = DeviceLogFile::namesFor(profile.ports);
     for (qsizetype i = 0; i < profile.ports.size(); ++i) {
         const QString& name = profile.ports.at(i);

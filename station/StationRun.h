@@ -4,6 +4,7 @@
 #include "line/LineSession.h"
 #include "line/PortRun.h"
 #include "line/StationProfile.h"
+#include "text/UserText.h"
 
 #include <map>
 #include <memory>
@@ -27,7 +28,7 @@ public:
                StationMemory& memory);
 
     // Why the run cannot start (its records cannot be written); empty when it can.
-    const QString& problem() const { return openProblem; }
+    const UserText& problem() const { return openProblem; }
     // Where the records go, and how many wait for the line's server.
     LineRecords& records() { return lineRecords; }
     LineSession& session() { return lineSession; }
@@ -38,7 +39,7 @@ public:
 private:
     LineSettings settings;
     LineRecords lineRecords;
-    QString openProblem;
+    UserText openProblem;
     LineSession lineSession;
     std::vector<std::unique_ptr<PortRun>> runs;
 };

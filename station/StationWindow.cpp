@@ -48,29 +48,29 @@ constexpr int kTileWidth = 270;
 
 } // namespace
 
-StationWindow::StationWindow(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(tr("Velmora Station"));
+StationWindow::StationWindow(StationLanguage& language, QWidget* parent) : QMainWindow(parent), language(language) {
     setWindowIcon(stationIcon());
-    QToolBar* bar = addToolBar(tr("Station"));
+    // The controls are named in nameControls(), again whenever the station's language changes.
+    QToolBar* bar = addToolBar(QString());
     bar->setObjectName(QStringLiteral("stationBar"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    startAction = bar->addAction(tr("Start"), this, &StationWindow::start);
+    startAction = bar->addAction(QString(), this, &StationWindow::start);
     startAction->setObjectName(QStringLiteral("start"));
-    stopAction = bar->addAction(tr("Stop"), this, &StationWindow::stop);
+    stopAction = bar->addAction(QString(), this, &StationWindow::stop);
     stopAction->setObjectName(QStringLiteral("stop"));
     bar->addSeparator();
-    openAction = bar->addAction(tr("Open profile..."), this, &StationWindow::openProfile);
-    setupAction = bar->addAction(tr("Set up..."), this, &StationWindow::setUp);
+    openAction = bar->addAction(QString(), this, &StationWindow::openProfile);
+    setupAction = bar->addAction(QString(), this, &StationWindow::setUp);
     bar->addSeparator();
-    historyAction = bar->addAction(tr("History..."), this, &StationWindow::openHistory);
+    historyAction = bar->addAction(QString(), this, &StationWindow::openHistory);
     historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     // A shift change: the next operator signs on while the station runs; units already running stay the last's.
-    signOnAction = bar->addAction(tr("Sign on..."), this, [this] { signOn(); });
+    signOnAction = bar->addAction(QString(), this, [this] { signOn(); });
     // One of the two shows, and only for a profile with a lock.
-    unlockAction = bar->addAction(tr("Unlock..."), this, &StationWindow::unlock);
+    unlockAction = bar->addAction(QString(), this, &StationWindow::unlock);
     unlockAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-    lockAction = bar->addAction(tr("Lock"), this, &StationWindow::lock);
+    lockAction = bar->addAction(QString(), this, &StationWindow::lock);
     lockAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
     tileArea = new QWidget;
@@ -87,8 +87,6 @@ StationWindow::StationWindow(QWidget* parent) : QMainWindow(parent) {
     totals->setFont(big);
     recordTable = new QTableWidget(0, 6);
     recordTable->setObjectName(QStringLiteral("records"));
-    recordTable->setHorizontalHeaderLabels(
-        {tr("Time"), tr("Port"), tr("Identity"), tr("Result"), tr("error_code"), tr("Seconds")});
     // The result says why a unit failed: it takes the room the others leave.
     recordTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     recordTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
@@ -124,7 +122,44 @@ StationWindow::StationWindow(QWidget* parent) : QMainWindow(parent) {
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { stopBeforeTheSessionEnds(); });
 #endif
+    nameControls();
     updateActions();
+    reportLanguage();
+}
+
+void StationWindow::nameControls() {
+    setWindowTitle(profile.name.isEmpty() ? tr("Velmora Station") : tr("Velmora Station: %1").arg(profile.name));
+    findChild<QToolBar*>(QStringLiteral("stationBar"))->setWindowTitle(tr("Station"));
+    startAction->setText(tr("Start"));
+    stopAction->setText(tr("Stop"));
+    openAction->setText(tr("Open profile..."));
+    setupAction->setText(tr("Set up..."));
+    historyAction->setText(tr("History..."));
+    signOnAction->setText(tr("Sign on..."));
+    unlockAction->setText(tr("Unlock..."));
+    lockAction->setText(tr("Lock"));
+    // error_code is the records' field of that name, as the results file and scripts know it.
+    recordTable->setHorizontalHeaderLabels(
+        {tr("Time"), tr("Port"), tr("Identity"), tr("Result"), QStringLiteral("error_code"), tr("Seconds")});
+}
+
+void StationWindow::changeEvent(QEvent* event) {
+    // Another profile's language: the window's own texts follow; its tiles and totals were made anew with the
+    // profile.
+    if (event->type() == QEvent::LanguageChange) {
+        nameControls();
+        updateActions();
+        showTotals();
+        reportLanguage();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void StationWindow::reportLanguage() {
+    if (language.current() == reportedLanguage)
+        return;
+    reportedLanguage = language.current();
+    qCDebug(lcStation, "language %s", qPrintable(reportedLanguage));
 }
 
 StationWindow::~StationWindow() {
@@ -142,23 +177,33 @@ void StationWindow::useProfile(const StationProfile& newProfile) {
     unlocked = false;
     memory.clear();
     operatorName.clear(); // another line: whoever works at it signs on there
-    setWindowTitle(profile.name.isEmpty() ? tr("Velmora Station") : tr("Velmora Station: %1").arg(profile.name));
+    // Before anything of the profile is made: its tiles are made in its language.
+    const bool newLanguage = language.follow(profile);
+    nameControls();
     model = std::make_unique<StationModel>(profile.ports, clock);
     connect(model.get(), &StationModel::tileChanged, this, [this](int i) { changedTiles.insert(i); });
     connect(model.get(), &StationModel::totalsChanged, this, &StationWindow::showTotals);
     connect(model.get(), &StationModel::recordAdded, this, &StationWindow::addRecord);
     connect(model.get(), &StationModel::runFinished, this, &StationWindow::runFinished);
     connect(model.get(), &StationModel::noticed, this, [this](const QString& port, const QString& text) {
+        //: In the status bar: a port, and what happened on it
+        statusBar()->showMessage(port.isEmpty() ? text : tr("%1: %2").arg(port, text));
         const QString message = port.isEmpty() ? text : port + QStringLiteral(": ") + text;
-        statusBar()->showMessage(message);
         qCDebug(lcStation, "notice %s", qPrintable(message));
     });
     recordTable->setRowCount(0);
     layOutTiles();
     showTotals();
     updateActions();
-    if (history)
+    if (history && newLanguage) {
+        // Made again, in the profile's language.
+        const QRect where = history->geometry();
+        delete history.data();
+        openHistory();
+        history->setGeometry(where);
+    } else if (history) {
         history->useProfile(profile);
+    }
 }
 
 void StationWindow::layOutTiles() {
@@ -245,16 +290,20 @@ void StationWindow::showTotals() {
     if (!model)
         return;
     const StationModel::Totals t = model->totals();
-    const QString yield = t.yieldPercent < 0 ? QStringLiteral("-") : QStringLiteral("%1 %").arg(t.yieldPercent);
-    QString text = tr("Passed %1   Failed %2   Yield %3   Already upgraded %4   %5 units/h   %6   SHA-256 %7")
-                       .arg(t.passed)
-                       .arg(t.failed)
-                       .arg(yield)
-                       .arg(t.alreadyUpgraded)
-                       .arg(t.unitsPerHour, 0, 'f', 1)
-                       .arg(QFileInfo(profile.image).fileName(), QString::fromLatin1(profile.sha256.left(12)));
-    if (!operatorName.isEmpty())
-        text += tr("   Operator %1").arg(operatorName);
+    //: A yield in percent
+    const QString yield = t.yieldPercent < 0 ? QStringLiteral("-") : tr("%1 %").arg(t.yieldPercent);
+    const auto filled = [&](const QString& line, const auto&... more) {
+        return line.arg(QString::number(t.passed), QString::number(t.failed), yield, QString::number(t.alreadyUpgraded),
+                        QString::number(t.unitsPerHour, 'f', 1), QFileInfo(profile.image).fileName(),
+                        QString::fromLatin1(profile.sha256.left(12)), more...);
+    };
+    // With the operator signed on or without: a whole line each.
+    QString text =
+        operatorName.isEmpty()
+            ? filled(tr("Passed %1   Failed %2   Yield %3   Already upgraded %4   %5 units/h   %6   SHA-256 %7"))
+            : filled(tr("Passed %1   Failed %2   Yield %3   Already upgraded %4   %5 units/h   %6   SHA-256 %7   "
+                        "Operator %8"),
+                     operatorName);
     if (!recordsWaiting.isEmpty())
         text += u'\n' + recordsWaiting;
     totals->setText(text);
@@ -302,8 +351,8 @@ void StationWindow::start() {
     run = std::make_unique<StationRun>(profile, image, *model, memory);
     run->session().signOn(operatorName);
     if (!run->problem().isEmpty()) {
-        qCDebug(lcStation, "refused %s", qPrintable(run->problem()));
-        QMessageBox::warning(this, windowTitle(), tr("Not started: %1").arg(run->problem()));
+        qCDebug(lcStation, "refused %s", qPrintable(run->problem().english()));
+        QMessageBox::warning(this, windowTitle(), tr("Not started: %1").arg(run->problem().shown()));
         run.reset();
         return;
     }

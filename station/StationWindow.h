@@ -2,6 +2,7 @@
 
 #include "flow/QtTimers.h"
 #include "line/StationProfile.h"
+#include "station/StationLanguage.h"
 #include "station/StationModel.h"
 #include "station/StationRun.h"
 
@@ -23,11 +24,12 @@ class QThread;
 // velmora-station's window: a tile per port of the profile in a grid that fits the screen, the totals, the
 // latest records, and Start and Stop for the station. It shows and starts; the line's layer does the rest.
 // A profile with a lock opens locked: Set up, Open profile and the tiles' Stop stay greyed until Unlock is given
-// the engineer's password, and again after Lock.
+// the engineer's password, and again after Lock. It speaks the station's language, and a profile opened with
+// another language key changes it at once (unless the command line chose one): the window renames its controls.
 class StationWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit StationWindow(QWidget* parent = nullptr);
+    explicit StationWindow(StationLanguage& language, QWidget* parent = nullptr);
     ~StationWindow() override;
 
     // Takes this profile (the tiles follow its ports), locked if it has a lock; refused while the station runs.
@@ -42,10 +44,15 @@ public slots:
     void stopAndQuit();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The title, the toolbar and the records' headings in the station's language.
+    void nameControls();
+    // The language the window speaks as a "velmora.station" message, at first and whenever it changes.
+    void reportLanguage();
     void openProfile();
     void setUp();
     void openHistory();
@@ -69,6 +76,8 @@ private:
     // A logout or shutdown ends the program as soon as this returns: it stops the run first, as Stop does.
     void stopBeforeTheSessionEnds();
 
+    StationLanguage& language;
+    QString reportedLanguage;
     StationProfile profile;
     bool haveProfile = false;
     ElapsedClock clock;

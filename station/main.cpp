@@ -2,6 +2,7 @@
 
 #include "line/StopSignals.h"
 #include "station/StationCommandLine.h"
+#include "station/StationLanguage.h"
 #include "station/StationWindow.h"
 #include "ui/StartupMessage.h"
 
@@ -9,9 +10,12 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 namespace {
-const QString kTitle = QStringLiteral("Velmora Station");
+QString title() {
+    return QCoreApplication::translate("StationWindow", "Velmora Station");
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -23,17 +27,22 @@ int main(int argc, char* argv[]) {
         !early.options && early.exitCode == 0) {
 #ifdef Q_OS_WIN
         QApplication app(argc, argv); // for the message box
+#else
+        QCoreApplication app(argc, argv); // for the translations
 #endif
-        tellAtStart(kTitle, early.message, false);
+        const StationLanguage language(LanguageChoice::askedIn(rawArguments));
+        tellAtStart(title(), parseStationArguments(rawArguments).message, false);
         return 0;
     }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora-station"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    // Before anything is said: the command line's help and its usage errors are in the language it asks for.
+    StationLanguage language(LanguageChoice::askedIn(QApplication::arguments()));
     const ParsedStationArguments parsed = parseStationArguments(QApplication::arguments());
     if (!parsed.options) {
-        tellAtStart(kTitle, parsed.message, true);
+        tellAtStart(title(), parsed.message, true);
         return parsed.exitCode;
     }
 
@@ -41,20 +50,26 @@ int main(int argc, char* argv[]) {
     // there.
     StopSignals::install();
 
-    StationWindow window;
+    // The profile is read before the window is made, so that the window is made in the profile's language.
+    std::optional<StationProfile> profile;
     if (!parsed.options->profile.isEmpty()) {
         const std::variant<StationProfile, QString> read = readStationProfile(parsed.options->profile);
         if (const QString* problem = std::get_if<QString>(&read)) {
             // Said where the engineer looks and where the operator does; nothing has gone to any port.
             std::fprintf(stderr, "velmora-station: %s\n", qPrintable(*problem));
-            QMessageBox box(QMessageBox::Critical, kTitle,
-                            QStringLiteral("This station profile cannot be used:\n%1").arg(*problem));
+            QMessageBox box(
+                QMessageBox::Critical, title(),
+                QCoreApplication::translate("StationWindow", "This station profile cannot be used:\n%1").arg(*problem));
             box.setTextFormat(Qt::PlainText);
             box.exec();
             return 2;
         }
-        window.useProfile(std::get<StationProfile>(read));
+        profile = std::get<StationProfile>(read);
+        language.follow(*profile);
     }
+    StationWindow window(language);
+    if (profile)
+        window.useProfile(*profile);
     window.show();
     if (parsed.options->start)
         window.start();

@@ -8,6 +8,7 @@
 #include "support/BlockLayout.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +80,7 @@ QByteArray everyKey(const QByteArray& sha256) {
            "count = 500\n"
            "results = results.jsonl\n"
            "log-dir = logs\n"
+           "language = de\n"
            "lock = " +
            kLock + "\n";
 }
@@ -226,6 +229,33 @@ private slots:
         QVERIFY(LockPassword::opens(lock, password));
         QVERIFY(!LockPassword::opens(lock, QStringLiteral("Ligne 3, été")));
         QVERIFY(!text.contains(password.toUtf8()));
+    }
+
+    // The operators' language, each as its own name offers it; the system's leaves the key out.
+    void theLanguageIsChosen_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("line"); // in the saved profile; empty for none
+        QTest::newRow("the system's") << "the system's language"
+                                      << "";
+        QTest::newRow("English") << "English"
+                                 << "language = en";
+        QTest::newRow("Simplified Chinese") << QStringLiteral("中文 (简体)") << "language = zh_CN";
+    }
+    void theLanguageIsChosen() {
+        QFETCH(QString, choice);
+        QFETCH(QString, line);
+        Station station;
+        AnsweredSetup setup(station.profile, station.profilePath);
+        auto* box = qobject_cast<QComboBox*>(setup.field("Language"));
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), QStringLiteral("Deutsch"));
+        box->setCurrentText(choice);
+        QCOMPARE(box->currentText(), choice);
+        setup.save();
+        QCOMPARE(setup.told, QStringList());
+        const QStringList saved = settingLines(contentOf(station.profilePath)).filter(QRegularExpression("^language "));
+        QCOMPARE(saved, line.isEmpty() ? QStringList() : QStringList{line});
+        QCOMPARE(setup.savedProfile().language, line.section(QStringLiteral(" = "), 1));
     }
 
     // Each refused before a byte is written, the profile as it was on the disk.

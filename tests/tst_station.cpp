@@ -2,7 +2,8 @@
 // rejects its image, one NAKs a block and passes, one is unplugged mid-way. The station's totals (read from its
 // "velmora.station" messages), its results file and what each unit received must agree. A unit is found in the
 // History by its identity scanned into it. A locked profile keeps its setup from the operator until the engineer's
-// password unlocks it. And a profile whose image has changed since it was made is refused before any byte goes out.
+// password unlocks it. The station speaks the language its command line or its profile chooses. And a profile
+// whose image has changed since it was made is refused before any byte goes out.
 
 #include "line/StationProfile.h"
 #include "support/BlockLayout.h"
@@ -481,6 +482,38 @@ private slots:
         QVERIFY(XDoTool::focus(station.window, 10000) && XDoTool::key(QStringLiteral("ctrl+l")));
         QVERIFY2(waitUntil([&] { return station.count(locked) == 2; }, 30000), qPrintable(station.messages));
         QVERIFY(!station.messages.contains(QStringLiteral("line 3 engineer")));
+    }
+
+    // The language the station runs in, as it says it: the command line's, else its profile's; a language that is
+    // none of the station's is a usage error, with the reason, before any window.
+    void theLanguageChosen_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("profileLanguage"); // the profile's key; no profile when empty
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the command line's") << QStringList{"--language", "de"} << ""
+                                            << "velmora.station: language de\n";
+        QTest::newRow("the profile's") << QStringList() << "zh_CN"
+                                       << "velmora.station: language zh_CN\n";
+        QTest::newRow("the command line's over the profile's") << QStringList{"--language=en"} << "de"
+                                                               << "velmora.station: language en\n";
+        QTest::newRow("none of the station's") << QStringList{"--language", "xx"} << ""
+                                               << "velmora-station: the language 'xx' is none of en, de, zh_CN\n";
+    }
+    void theLanguageChosen() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, profileLanguage);
+        QFETCH(QString, said);
+        if (!profileLanguage.isEmpty()) {
+            const QByteArray content = patternBytes(1000);
+            writeTestFile(work.filePath("language.bin"), content);
+            arguments << writeProfile(work.filePath("language.vstation"),
+                                      {"image = language.bin", "sha256 = " + sha256(content), "port = Com6",
+                                       "language = " + profileLanguage});
+        }
+        Station station(config(), arguments);
+        QVERIFY2(station.waitFor(said, 30000), qPrintable(station.messages));
+        if (said.startsWith("velmora-station: "))
+            QCOMPARE(station.finish(), 2);
     }
 
     // An image changed since the profile was made never reaches a unit: the profile is refused, with its line.
