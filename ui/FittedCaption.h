@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The windows' controls have the sizes of the design, drawn for the English captions; a translation is often
+// wider, and a control cuts what does not fit. These set a caption of the design so that it shows whole: in the
+// control's own font when it fits (every English caption does, so the English window stays as designed), else
+// in the largest smaller size that fits, down to kSmallestCaptionPoints; a caption too long even for that is cut
+// as before, and its tool tip shows it whole.
+void setFittedCaption(QLabel* label, const QString& caption);
+void setFittedCaption(QPushButton* button, const QString& caption);
+// A sentence that the design shows on two lines, a label each: the text says where the first line ends, with a
+// line break, so that a translation keeps the sentence whole and breaks it where its own words allow.
+void setFittedLines(QLabel* firstLine, QLabel* secondLine, const QString& sentence);
+// A text from outside the design (a failure's reason) in the control's own font, as it always was shown.
+void setUnfittedText(QLabel* label, const QString& text);
+
+// The room a control gives its caption, in logical pixels: its width less its frame, margins and indent.
+int captionRoom(const QWidget* control);
+
+inline constexpr qreal kSmallestCaptionPoints = 6.0;
