@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -55,10 +57,17 @@ bool fits(const QWidget* control, const QFont& font, const QString& text) {
     return textWidth(control, font, text) + overhead(control, font) <= control->width();
 }
 
-void fit(QWidget* control, const QString& caption) {
+// The largest size, from the designed one down, at which the caption fits; the smallest when none does.
+qreal fittingPoints(QWidget* control, const QString& caption) {
     QFont font = designedFont(control);
     while (!fits(control, font, caption) && font.pointSizeF() - kStepPoints >= kSmallestCaptionPoints)
         font.setPointSizeF(font.pointSizeF() - kStepPoints);
+    return font.pointSizeF();
+}
+
+void showIn(QWidget* control, const QString& caption, qreal points) {
+    QFont font = designedFont(control);
+    font.setPointSizeF(std::min(points, font.pointSizeF()));
     control->setFont(font);
     control->setToolTip(fits(control, font, caption) ? QString() : literalText(caption));
 }
@@ -67,18 +76,28 @@ void fit(QWidget* control, const QString& caption) {
 
 void setFittedCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
-    fit(label, caption);
+    showIn(label, caption, fittingPoints(label, caption));
 }
 
 void setFittedCaption(QPushButton* button, const QString& caption) {
     button->setText(caption);
-    fit(button, caption);
+    showIn(button, caption, fittingPoints(button, caption));
 }
 
-void setFittedLines(QLabel* firstLine, QLabel* secondLine, const QString& sentence) {
-    const qsizetype lineBreak = sentence.indexOf(u'\n');
-    setFittedCaption(firstLine, sentence.left(lineBreak));
-    setFittedCaption(secondLine, lineBreak < 0 ? QString() : sentence.mid(lineBreak + 1));
+void setFittedLines(const QList<QLabel*>& lines, const QStringList& texts) {
+    QStringList shown = texts.join(u'\n').split(u'\n');
+    // More line breaks than the design has lines: the last line takes the rest.
+    while (shown.size() > lines.size()) {
+        const QString rest = shown.takeLast();
+        shown.last() += u' ' + rest;
+    }
+    qreal points = std::numeric_limits<qreal>::max();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        points = std::min(points, fittingPoints(lines[i], shown.value(i)));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        lines[i]->setText(shown.value(i));
+        showIn(lines[i], shown.value(i), points);
+    }
 }
 
 void setUnfittedText(QLabel* label, const QString& text) {

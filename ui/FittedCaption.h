@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
@@ -13,9 +15,11 @@ class QWidget;
 // as before, and its tool tip shows it whole.
 void setFittedCaption(QLabel* label, const QString& caption);
 void setFittedCaption(QPushButton* button, const QString& caption);
-// A sentence that the design shows on two lines, a label each: the text says where the first line ends, with a
-// line break, so that a translation keeps the sentence whole and breaks it where its own words allow.
-void setFittedLines(QLabel* firstLine, QLabel* secondLine, const QString& sentence);
+// A block of lines that the design draws on labels one below the other (an instruction): each text goes on the
+// next label, and a line break in a text carries it on to the label after, so that a sentence the design spreads
+// over two lines stays one text, broken where the translation's own words allow. The block is drawn in one size:
+// the largest at which every line fits.
+void setFittedLines(const QList<QLabel*>& lines, const QStringList& texts);
 // A text from outside the design (a failure's reason) in the control's own font, as it always was shown.
 void setUnfittedText(QLabel* label, const QString& text);
 

@@ -61,12 +61,13 @@ frm_FileSend::frm_FileSend(QWidget* owner)
 
     const QFont plain = windowFont();
     const QFont bold = boldFont();
-    addLabel(this, "Lbl_cmt1", tr("Please wait while the file is downloaded."), twipsRect(120, 120, 3495, 255), plain,
-             Qt::AlignLeft, true);
+    QLabel* cmt1 = addLabel(this, "Lbl_cmt1", {}, twipsRect(120, 120, 3495, 255), plain, Qt::AlignLeft, true);
     QLabel* cmt2 = addLabel(this, "Lbl_cmt2", {}, twipsRect(120, 480, 3495, 255), plain, Qt::AlignLeft, true);
     QLabel* cmt3 = addLabel(this, "Lbl_cmt3", {}, twipsRect(120, 720, 3495, 255), plain, Qt::AlignLeft, true);
-    //: One sentence on two lines of the window: the line break (\n) goes where the first line ends
-    setFittedLines(cmt2, cmt3, tr("Do not interrupt power to the device\nuntil the upgrade process is complete."));
+    setFittedLines({cmt1, cmt2, cmt3},
+                   {tr("Please wait while the file is downloaded."),
+                    //: One sentence on two lines of the window: keep its one line break, where the first line is to end
+                    tr("Do not interrupt power to the device\nuntil the upgrade process is complete.")});
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
@@ -77,11 +78,14 @@ frm_FileSend::frm_FileSend(QWidget* owner)
     picture->setAutoFillBackground(true);
     picture->setBackgroundRole(QPalette::Window);
 
-    //: KB: thousands of bytes, as the figures beside it count them
-    addLabel(this, "Lbl_cmt4", tr("File Size (KB)"), twipsRect(360, 1320, 1215, 375), bold, Qt::AlignRight, false);
+    QLabel* sizeCaption = addLabel(this, "Lbl_cmt4", {}, twipsRect(360, 1320, 1215, 375), bold, Qt::AlignRight, false);
     Lbl_SizeTotal = addLabel(this, "Lbl_SizeTotal", {}, twipsRect(1680, 1320, 1335, 375), bold, Qt::AlignRight, false);
-    addLabel(this, "Lbl_cmt5", tr("Bytes Sent (KB)"), twipsRect(120, 1800, 1455, 375), bold, Qt::AlignRight, false);
+    QLabel* sentCaption = addLabel(this, "Lbl_cmt5", {}, twipsRect(120, 1800, 1455, 375), bold, Qt::AlignRight, false);
     Lbl_SizeTx = addLabel(this, "Lbl_SizeTx", {}, twipsRect(1680, 1800, 1335, 375), bold, Qt::AlignRight, false);
+    // The two figures' captions, one above the other, in one size.
+    setFittedLines({sizeCaption, sentCaption},
+                   {//: KB: thousands of bytes, as the figures beside it count them
+                    tr("File Size (KB)"), tr("Bytes Sent (KB)")});
     //: Beside the number of the YMODEM block being sent
     addLabel(this, "Lbl_Packet", tr("Packet"), twipsRect(3360, 1800, 735, 375), bold, Qt::AlignLeft, false);
     Lbl_PacketValue =

@@ -36,7 +36,7 @@ private:
     std::function<void()> beforePopup;
 };
 
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font) {
+QLabel* addLabel(QWidget* parent, const char* name, QRect geometry, const QFont& font) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
@@ -44,7 +44,6 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect g
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The file name comes from outside: it is shown as it is, never taken for markup.
     label->setTextFormat(Qt::PlainText);
-    setFittedCaption(label, text);
     return label;
 }
 
@@ -100,7 +99,7 @@ frm_main::~frm_main() = default;
 void frm_main::buildControls() {
     const QFont bold = boldFont();
 
-    auto* lblport = addLabel(this, "lblport", QString(), twipsRect(120, 360, 2055, 375), bold);
+    auto* lblport = addLabel(this, "lblport", twipsRect(120, 360, 2055, 375), bold);
     giveBorder(lblport);
     lblport->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     //: Beside the list of the serial ports Com1 to Com8
@@ -124,9 +123,11 @@ void frm_main::buildControls() {
     Picture1->setPixmap(logoPixmap(devicePixelRatioF()));
     Picture1->setFocusPolicy(Qt::TabFocus);
 
+    auto* lblfile = addLabel(this, "lblfile", twipsRect(120, 960, 975, 375), windowFont());
+    giveBorder(lblfile);
     //: Before the name of the firmware file that Open chose
-    giveBorder(addLabel(this, "lblfile", tr("File Name"), twipsRect(120, 960, 975, 375), windowFont()));
-    lbl_File = addLabel(this, "lbl_File", QString(), twipsRect(1200, 960, 5625, 405), windowFont());
+    setFittedCaption(lblfile, tr("File Name"));
+    lbl_File = addLabel(this, "lbl_File", twipsRect(1200, 960, 5625, 405), windowFont());
     giveBorder(lbl_File);
     //: The button that chooses the firmware file
     CmdFile = addButton(this, "CmdFile", tr("Open"), twipsRect(6960, 960, 855, 375));
@@ -134,17 +135,16 @@ void frm_main::buildControls() {
 
     QFont italic = windowFont();
     italic.setItalic(true);
-    //: "The dialog below" is the device log, where the device answers the upgrade request
-    addLabel(this, "Lbl_Comment0",
-             tr("Confirm the attached device is ready for upgrade with the message in dialog below."),
-             twipsRect(120, 2160, 6975, 255), italic);
-    QLabel* comment1 = addLabel(this, "Lbl_Comment1", QString(), twipsRect(120, 2400, 6975, 255), italic);
-    QLabel* comment2 = addLabel(this, "Lbl_Comment2", QString(), twipsRect(120, 2640, 6975, 255), italic);
-    //: One sentence on two lines of the window: the line break (\n) goes where the first line ends. "Restart" is
-    //: the button's caption.
-    setFittedLines(comment1, comment2,
-                   tr("If the upgrade ready message does not appear please power cycle the device, \ncheck cable "
-                      "connections and click \"Restart\"."));
+    QLabel* comment0 = addLabel(this, "Lbl_Comment0", twipsRect(120, 2160, 6975, 255), italic);
+    QLabel* comment1 = addLabel(this, "Lbl_Comment1", twipsRect(120, 2400, 6975, 255), italic);
+    QLabel* comment2 = addLabel(this, "Lbl_Comment2", twipsRect(120, 2640, 6975, 255), italic);
+    setFittedLines({comment0, comment1, comment2},
+                   {//: "The dialog below" is the device log, where the device answers the upgrade request
+                    tr("Confirm the attached device is ready for upgrade with the message in dialog below."),
+                    //: One sentence on two lines of the window: keep its one line break, where the first line is to
+                    //: end. "Restart" is the button's caption.
+                    tr("If the upgrade ready message does not appear please power cycle the device, \ncheck cable "
+                       "connections and click \"Restart\".")});
 
     Cmd_Click0 = addButton(this, "Cmd_Click0", tr("Send Upgrade File"), twipsRect(120, 3000, 2415, 495));
     //: The button that starts again after a transfer or a lost line
@@ -163,7 +163,8 @@ void frm_main::buildControls() {
     //: The button that ends the program
     Cmd_Close = addButton(this, "Cmd_Close", tr("Close"), twipsRect(6240, 8880, 1575, 495));
     //: The copyright notice at the foot of the window; the holder's name stays as it is
-    addLabel(this, "lbl_copy", tr("Copyright \u00A9 2026 Velmora"), twipsRect(240, 9000, 4455, 255), bold);
+    setFittedCaption(addLabel(this, "lbl_copy", twipsRect(240, 9000, 4455, 255), bold),
+                     tr("Copyright \u00A9 2026 Velmora"));
 
     setTabOrder(CmdFile, CmdStart);
     setTabOrder(CmdStart, Cmd_Click0);
