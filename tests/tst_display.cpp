@@ -1,6 +1,7 @@
 // How numbers, device text and captions are shown: the thousands format, the device log's display of control
 // bytes, and captions wider than their controls.
 
+#include "support/ShownText.h"
 #include "ui/DeviceLogView.h"
 #include "ui/FittedCaption.h"
 #include "ui/ThousandsFormat.h"
@@ -99,6 +100,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, smaller);
         QFETCH(bool, whole);
+        if (!fontsAtHand())
+            QSKIP("no fonts to measure captions with");
         QWidget window;
         QLabel label(&window);
         QPushButton button(&window);
@@ -125,6 +128,8 @@ private slots:
     }
 
     void linesOfABlockShareOneSize() {
+        if (!fontsAtHand())
+            QSKIP("no fonts to measure captions with");
         QWidget window;
         QLabel a(&window), b(&window), c(&window);
         for (QLabel* line : {&a, &b, &c}) {

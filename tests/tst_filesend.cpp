@@ -58,6 +58,8 @@ private slots:
 
     void designedCaptionsInTheDialogsFont() {
         // Every English caption fits its control as designed: none is drawn smaller.
+        if (!fontsAtHand())
+            QSKIP("no fonts to measure captions with");
         QWidget owner;
         FileSendHost host(&owner, [] {});
         host.Show();
