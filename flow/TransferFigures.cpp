@@ -1,5 +1,6 @@
 #include "flow/TransferFigures.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 void TransferFigures::reset() {
@@ -64,20 +65,24 @@ QString TransferFigures::speedText(qint64 nowMs) const {
         return {};
     case Phase::Complete: {
         const qint64 elapsed = endedMs - startedMs;
-        QString text = QStringLiteral("%1 in %2").arg(amount(total), duration(elapsed));
         if (total > 0 && elapsed > 0)
-            text += QStringLiteral(", %1/s").arg(amount(total * 1000 / elapsed));
-        return text;
+            //: At the end of a transfer: the file's size, the time it took and the rate ("262 KB in 23.1 s, 11.3 KB/s")
+            return QCoreApplication::translate("TransferFigures", "%1 in %2, %3/s")
+                .arg(amount(total), duration(elapsed), amount(total * 1000 / elapsed));
+        //: At the end of a transfer: the file's size and the time it took ("0 B in 0.2 s")
+        return QCoreApplication::translate("TransferFigures", "%1 in %2").arg(amount(total), duration(elapsed));
     }
     case Phase::Running: {
         const qint64 elapsed = nowMs - startedMs;
         if (sent <= 0 || elapsed <= 0)
             return {};
         const qint64 bytesPerSecond = sent * 1000 / elapsed;
-        QString text = QStringLiteral("%1/s").arg(amount(bytesPerSecond));
         if (bytesPerSecond > 0 && total > sent)
-            text += QStringLiteral(", ") + timeLeft((total - sent) * 1000 / bytesPerSecond);
-        return text;
+            //: While a transfer runs: the rate and the time left ("11.3 KB/s, 18 s left")
+            return QCoreApplication::translate("TransferFigures", "%1/s, %2")
+                .arg(amount(bytesPerSecond), timeLeft((total - sent) * 1000 / bytesPerSecond));
+        //: While a transfer runs: the rate ("11.3 KB/s")
+        return QCoreApplication::translate("TransferFigures", "%1/s").arg(amount(bytesPerSecond));
     }
     default:
         return {}; // ended another way: the notice or the status line says how
@@ -86,13 +91,14 @@ QString TransferFigures::speedText(qint64 nowMs) const {
 
 QString TransferFigures::notice(qint64 nowMs) const {
     if (phase == Phase::Cancelled)
-        return QStringLiteral("Cancelled by the device.");
+        return QCoreApplication::translate("TransferFigures", "Cancelled by the device.");
     if (phase != Phase::Running)
         return {};
     const qint64 quiet = nowMs - lastAnswerMs;
     if (quiet < kSilenceNoticeMs)
         return {};
-    return QStringLiteral("No answer for %1.").arg(silence(quiet));
+    //: The device has been silent for a while during a transfer ("No answer for 12 s.")
+    return QCoreApplication::translate("TransferFigures", "No answer for %1.").arg(silence(quiet));
 }
 
 QString TransferFigures::silence(qint64 ms) {
@@ -109,19 +115,24 @@ QString TransferFigures::silence(qint64 ms) {
 QString TransferFigures::amount(qint64 bytes) {
     // Cut, not rounded, as the dialog's own figures: 999999 bytes are never "1000 KB".
     if (bytes < 1000)
-        return QStringLiteral("%1 B").arg(bytes);
+        //: A number of bytes ("999 B")
+        return QCoreApplication::translate("TransferFigures", "%1 B").arg(bytes);
     if (bytes < 100000)
-        return QStringLiteral("%1.%2 KB").arg(bytes / 1000).arg(bytes / 100 % 10);
+        //: Thousands of bytes with one decimal: %1 the whole, %2 the tenth ("99.9 KB")
+        return QCoreApplication::translate("TransferFigures", "%1.%2 KB").arg(bytes / 1000).arg(bytes / 100 % 10);
     if (bytes < 1000000)
-        return QStringLiteral("%1 KB").arg(bytes / 1000);
-    return QStringLiteral("%1.%2 MB").arg(bytes / 1000000).arg(bytes / 100000 % 10);
+        //: Thousands of bytes ("262 KB")
+        return QCoreApplication::translate("TransferFigures", "%1 KB").arg(bytes / 1000);
+    //: Millions of bytes with one decimal: %1 the whole, %2 the tenth ("4.1 MB")
+    return QCoreApplication::translate("TransferFigures", "%1.%2 MB").arg(bytes / 1000000).arg(bytes / 100000 % 10);
 }
 
 QString TransferFigures::duration(qint64 ms) {
     // Rounded, unlike amounts: a time is read as a measure, and 0.798 s is nearer 0.8 s than 0.7 s.
     if (ms < 59950) {
         const qint64 tenths = (ms + 50) / 100;
-        return QStringLiteral("%1.%2 s").arg(tenths / 10).arg(tenths % 10);
+        //: Seconds with one decimal: %1 the whole, %2 the tenth ("23.1 s")
+        return QCoreApplication::translate("TransferFigures", "%1.%2 s").arg(tenths / 10).arg(tenths % 10);
     }
     const qint64 seconds = (ms + 500) / 1000;
     if (seconds < 3600)
@@ -135,6 +146,8 @@ QString TransferFigures::duration(qint64 ms) {
 QString TransferFigures::timeLeft(qint64 ms) {
     const qint64 seconds = (ms + 999) / 1000; // a little over is a whole second more, never less
     if (seconds < 60)
-        return QStringLiteral("%1 s left").arg(seconds);
-    return QStringLiteral("%1 left").arg(duration(seconds * 1000));
+        //: The time a transfer still needs, in seconds ("12 s left")
+        return QCoreApplication::translate("TransferFigures", "%1 s left").arg(seconds);
+    //: The time a transfer still needs, as minutes and seconds or hours, minutes and seconds ("1:05 left")
+    return QCoreApplication::translate("TransferFigures", "%1 left").arg(duration(seconds * 1000));
 }

@@ -30,7 +30,8 @@ public:
     // "No answer for 12 s." after 5 s of silence, "Cancelled by the device.", or nothing.
     QString notice(qint64 nowMs) const;
     // How long the device has been silent, short enough for the band at any length: "12 s", "4 min 5 s",
-    // "3 h 12 min", and "over 99 h" from there on.
+    // "3 h 12 min", and "over 99 h" from there on. English in every language: the records' reasons name their
+    // time-outs with it.
     static QString silence(qint64 ms);
 
     static QString amount(qint64 bytes); // "999 B", "1.0 KB", "262 KB", "4.1 MB"

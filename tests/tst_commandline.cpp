@@ -1,4 +1,4 @@
-// Velmora's command line: the answer delay, and what ends the program before it starts.
+// Velmora's command line: the answer delay, the language, and what ends the program before it starts.
 
 #include "app/CommandLine.h"
 
@@ -24,6 +24,12 @@ private slots:
         QTest::newRow("too long") << QStringList{"--answer-delay", "10001"} << -1 << 2 << "from 0 to 10000";
         QTest::newRow("unknown option") << QStringList{"--fast"} << -1 << 2 << "Unknown option 'fast'";
         QTest::newRow("an argument") << QStringList{"fw.bin"} << -1 << 2 << "Unexpected argument 'fw.bin'";
+        QTest::newRow("English") << QStringList{"--language", "en"} << 0 << 0 << "";
+        QTest::newRow("German") << QStringList{"--language", "de"} << 0 << 0 << "";
+        QTest::newRow("Simplified Chinese, with =") << QStringList{"--language=zh_CN"} << 0 << 0 << "";
+        QTest::newRow("a language of none of ours")
+            << QStringList{"--language", "fr"} << -1 << 2 << "velmora: the language 'fr' is none of en, de, zh_CN.\n";
+        QTest::newRow("help names the language") << QStringList{"--help"} << -1 << 0 << "--language <CODE>";
     }
     void parse() {
         QFETCH(QStringList, arguments);

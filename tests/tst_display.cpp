@@ -1,10 +1,16 @@
-// How numbers and device text are shown: the thousands format and the device log's display of control bytes.
+// How numbers, device text and captions are shown: the thousands format, the device log's display of control
+// bytes, and captions wider than their controls.
 
+#include "support/ShownText.h"
 #include "ui/DeviceLogView.h"
+#include "ui/FittedCaption.h"
 #include "ui/ThousandsFormat.h"
+#include "ui/Twips.h"
 
+#include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 class tst_display : public QObject {
@@ -79,6 +85,70 @@ private slots:
         QCOMPARE(box.textCursor().position(), 8);
         log.clear();
         QCOMPARE(box.toPlainText(), QString());
+    }
+
+    // A caption wider than its control is drawn smaller until it shows whole; one that fits keeps the control's font.
+    void captionsFit_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("fits") << "Connect" << false << true;
+        QTest::newRow("wider") << "Jetzt verbinden" << true << true;
+        QTest::newRow("too long for any size") << QString(60, u'W') << true << false;
+    }
+    void captionsFit() {
+        QFETCH(QString, caption);
+        QFETCH(bool, smaller);
+        QFETCH(bool, whole);
+        if (!fontsAtHand())
+            QSKIP("no fonts to measure captions with");
+        QWidget window;
+        QLabel label(&window);
+        QPushButton button(&window);
+        for (QWidget* control : QList<QWidget*>{&label, &button}) {
+            control->setGeometry(0, 0, 81, 25);
+            control->setFont(boldFont());
+        }
+        setFittedCaption(&label, caption);
+        setFittedCaption(&button, caption);
+        for (QWidget* control : QList<QWidget*>{&label, &button}) {
+            const QFont font = control->font();
+            QCOMPARE(font.pointSizeF() < 9, smaller);
+            QVERIFY(font.pointSizeF() >= kSmallestCaptionPoints);
+            QCOMPARE(QFontMetrics(font).horizontalAdvance(caption) <= captionRoom(control), whole);
+            // Cut, it is read whole in its tool tip.
+            QCOMPARE(control->toolTip(), whole ? QString() : caption);
+        }
+        QCOMPARE(label.text(), caption);
+        QCOMPARE(button.text(), caption);
+        // The next caption starts again from the control's own font.
+        setFittedCaption(&label, QStringLiteral("OK"));
+        QCOMPARE(label.font(), boldFont());
+        QVERIFY(label.toolTip().isEmpty());
+    }
+
+    void linesOfABlockShareOneSize() {
+        if (!fontsAtHand())
+            QSKIP("no fonts to measure captions with");
+        QWidget window;
+        QLabel a(&window), b(&window), c(&window);
+        for (QLabel* line : {&a, &b, &c}) {
+            line->setGeometry(0, 0, 200, 17);
+            line->setFont(windowFont());
+        }
+        setFittedLines({&a, &b, &c},
+                       {"Short.", "A sentence that the design\nbreaks over two lines, this one far too long"});
+        QCOMPARE(a.text(), QStringLiteral("Short."));
+        QCOMPARE(b.text(), QStringLiteral("A sentence that the design"));
+        QCOMPARE(c.text(), QStringLiteral("breaks over two lines, this one far too long"));
+        QVERIFY(c.font().pointSizeF() < 9);
+        QCOMPARE(a.font(), c.font());
+        QCOMPARE(b.font(), c.font());
+        // More line breaks than the design has lines: the last line takes the rest.
+        setFittedLines({&a, &b}, {"one\ntwo\nthree"});
+        QCOMPARE(a.text(), QStringLiteral("one"));
+        QCOMPARE(b.text(), QStringLiteral("two three"));
+        QCOMPARE(a.font(), windowFont());
     }
 };
 

@@ -56,6 +56,28 @@ private slots:
         QCOMPARE(caption(d, "Lbl_SizeTotal"), QStringLiteral("1.024"));
     }
 
+    void designedCaptionsInTheDialogsFont() {
+        // Every English caption fits its control as designed: none is drawn smaller.
+        if (!fontsAtHand())
+            QSKIP("no fonts to measure captions with");
+        QWidget owner;
+        FileSendHost host(&owner, [] {});
+        host.Show();
+        frm_FileSend* d = host.instance();
+        const auto inDesignedSize = [d] {
+            for (QWidget* control : d->findChildren<QWidget*>())
+                if (control->font().pointSize() != 9 || !control->toolTip().isEmpty())
+                    return false;
+            return true;
+        };
+        QVERIFY(inDesignedSize());
+        host.Show_TxStart();
+        QVERIFY(inDesignedSize());
+        host.Show_TxComplete();
+        QCOMPARE(caption(d, "Lbl_TxFileName"), QStringLiteral("Download complete. Please power cycle device."));
+        QVERIFY(inDesignedSize());
+    }
+
     void coloursAsDrawn() {
         // The window is in the system's window colour (what text fields use); the instruction lines show it
         // through, the other labels keep their own opaque face colour.

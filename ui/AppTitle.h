@@ -2,6 +2,5 @@
 
 #include <QString>
 
+// The program's name, as the message boxes' titles carry it in every language.
 inline const QString kAppTitle = QStringLiteral("Velmora");
-// The version is the project's, set once in CMakeLists.txt.
-inline const QString kMainWindowCaption = QStringLiteral("Velmora V" VELMORA_VERSION);

@@ -1,5 +1,6 @@
 #include "ui/FileSendHost.h"
 
+#include "ui/FittedCaption.h"
 #include "ui/PlainText.h"
 #include "ui/ThousandsFormat.h"
 #include "ui/frm_FileSend.h"
@@ -70,7 +71,9 @@ void FileSendHost::setCaption(QLabel* frm_FileSend::*label, const QString& text)
 }
 
 void FileSendHost::Show_TxStart() {
-    setCaption(&frm_FileSend::Lbl_TxFileName, kSendingUpgradeFile);
+    frm_FileSend& d = loaded();
+    d.repaints.aboutToChange(*d.Lbl_TxFileName);
+    setFittedCaption(d.Lbl_TxFileName, frm_FileSend::sendingUpgradeFile());
     bandRefresh.start();
     refreshBand();
 }
@@ -89,7 +92,7 @@ void FileSendHost::Show_SizeTx(std::int32_t count) {
 
 void FileSendHost::Show_TxComplete() {
     frm_FileSend& d = loaded();
-    d.Lbl_TxFileName->setText(kDownloadComplete);
+    setFittedCaption(d.Lbl_TxFileName, frm_FileSend::downloadComplete());
     d.Cmd_OK->setEnabled(true);
     d.repaints.flush();
     refreshBand();
@@ -97,7 +100,7 @@ void FileSendHost::Show_TxComplete() {
 
 void FileSendHost::Show_TxFailed(const UserText& reason) {
     frm_FileSend& d = loaded();
-    d.Lbl_TxFileName->setText(reason.shown());
+    setUnfittedText(d.Lbl_TxFileName, reason.shown());
     d.Lbl_TxFileName->setToolTip(literalText(reason.shown()));
     d.Cmd_OK->setEnabled(true);
     d.repaints.flush();
@@ -119,5 +122,5 @@ void FileSendHost::refreshBand() {
         return; // closed with OK: a hidden dialog is made only for the designed captions
     const QString notice = band.notice(now);
     dialog->progressBar->setValue(band.percent());
-    dialog->progressText->setText(notice.isEmpty() ? band.speedText(now) : notice);
+    setFittedCaption(dialog->progressText, notice.isEmpty() ? band.speedText(now) : notice);
 }

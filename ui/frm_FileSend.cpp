@@ -2,6 +2,7 @@
 
 #include "ui/Artwork.h"
 #include "ui/CommandButton.h"
+#include "ui/FittedCaption.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
@@ -13,7 +14,7 @@ namespace {
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
                  Qt::Alignment align, bool transparent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     // Fixed, as every control of the window: a new caption then costs no layout pass (one per block).
@@ -27,15 +28,30 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect g
         label->setAutoFillBackground(true);
         label->setBackgroundRole(QPalette::Window);
     }
+    setFittedCaption(label, text);
     return label;
 }
 
 } // namespace
 
+QString frm_FileSend::nowChecking() {
+    return tr("Please wait. Now checking...");
+}
+
+QString frm_FileSend::sendingUpgradeFile() {
+    //: The status line while the file goes to the device
+    return tr("Sending Upgrade File...");
+}
+
+QString frm_FileSend::downloadComplete() {
+    return tr("Download complete. Please power cycle device.");
+}
+
 frm_FileSend::frm_FileSend(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frm_FileSend"));
-    setWindowTitle(kFileSendTitle);
+    //: The progress window's title
+    setWindowTitle(tr("Sending Upgrade File"));
     setFont(windowFont());
     setFixedSize(twipsToPixels(5730), twipsToPixels(3060));
     // The window's background is the system's window colour (white on most themes, what text fields use);
@@ -45,12 +61,13 @@ frm_FileSend::frm_FileSend(QWidget* owner)
 
     const QFont plain = windowFont();
     const QFont bold = boldFont();
-    addLabel(this, "Lbl_cmt1", QStringLiteral("Please wait while the file is downloaded."),
-             twipsRect(120, 120, 3495, 255), plain, Qt::AlignLeft, true);
-    addLabel(this, "Lbl_cmt2", QStringLiteral("Do not interrupt power to the device"), twipsRect(120, 480, 3495, 255),
-             plain, Qt::AlignLeft, true);
-    addLabel(this, "Lbl_cmt3", QStringLiteral("until the upgrade process is complete."), twipsRect(120, 720, 3495, 255),
-             plain, Qt::AlignLeft, true);
+    QLabel* cmt1 = addLabel(this, "Lbl_cmt1", {}, twipsRect(120, 120, 3495, 255), plain, Qt::AlignLeft, true);
+    QLabel* cmt2 = addLabel(this, "Lbl_cmt2", {}, twipsRect(120, 480, 3495, 255), plain, Qt::AlignLeft, true);
+    QLabel* cmt3 = addLabel(this, "Lbl_cmt3", {}, twipsRect(120, 720, 3495, 255), plain, Qt::AlignLeft, true);
+    setFittedLines({cmt1, cmt2, cmt3},
+                   {tr("Please wait while the file is downloaded."),
+                    //: One sentence on two lines of the window: keep its one line break, where the first line is to end
+                    tr("Do not interrupt power to the device\nuntil the upgrade process is complete.")});
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
@@ -61,21 +78,26 @@ frm_FileSend::frm_FileSend(QWidget* owner)
     picture->setAutoFillBackground(true);
     picture->setBackgroundRole(QPalette::Window);
 
-    addLabel(this, "Lbl_cmt4", QStringLiteral("File Size (KB)"), twipsRect(360, 1320, 1215, 375), bold, Qt::AlignRight,
-             false);
+    QLabel* sizeCaption = addLabel(this, "Lbl_cmt4", {}, twipsRect(360, 1320, 1215, 375), bold, Qt::AlignRight, false);
     Lbl_SizeTotal = addLabel(this, "Lbl_SizeTotal", {}, twipsRect(1680, 1320, 1335, 375), bold, Qt::AlignRight, false);
-    addLabel(this, "Lbl_cmt5", QStringLiteral("Bytes Sent (KB)"), twipsRect(120, 1800, 1455, 375), bold, Qt::AlignRight,
-             false);
+    QLabel* sentCaption = addLabel(this, "Lbl_cmt5", {}, twipsRect(120, 1800, 1455, 375), bold, Qt::AlignRight, false);
     Lbl_SizeTx = addLabel(this, "Lbl_SizeTx", {}, twipsRect(1680, 1800, 1335, 375), bold, Qt::AlignRight, false);
-    addLabel(this, "Lbl_Packet", QStringLiteral("Packet"), twipsRect(3360, 1800, 735, 375), bold, Qt::AlignLeft, false);
+    // The two figures' captions, one above the other, in one size.
+    setFittedLines({sizeCaption, sentCaption},
+                   {//: KB: thousands of bytes, as the figures beside it count them
+                    tr("File Size (KB)"), tr("Bytes Sent (KB)")});
+    //: Beside the number of the YMODEM block being sent
+    addLabel(this, "Lbl_Packet", tr("Packet"), twipsRect(3360, 1800, 735, 375), bold, Qt::AlignLeft, false);
     Lbl_PacketValue =
         addLabel(this, "Lbl_PacketValue", {}, twipsRect(4200, 1800, 975, 375), bold, Qt::AlignRight, false);
     Lbl_TxFileName = addLabel(this, "Lbl_TxFileName", {}, twipsRect(120, 2520, 4335, 375), bold, Qt::AlignLeft, false);
 
-    Cmd_OK = new CommandButton(QStringLiteral("OK"), this);
+    Cmd_OK = new CommandButton(QString(), this);
     Cmd_OK->setObjectName(QStringLiteral("Cmd_OK"));
     Cmd_OK->setGeometry(twipsRect(4560, 2520, 1095, 375));
     Cmd_OK->setFont(bold);
+    //: The button that closes the progress window once the transfer has ended
+    setFittedCaption(Cmd_OK, tr("OK"));
     connect(Cmd_OK, &QPushButton::clicked, this, &frm_FileSend::okClicked);
 
     progressBar = new QProgressBar(this);
@@ -91,7 +113,7 @@ frm_FileSend::frm_FileSend(QWidget* owner)
 }
 
 void frm_FileSend::Form_Load() {
-    Lbl_TxFileName->setText(kNowChecking);
+    setFittedCaption(Lbl_TxFileName, nowChecking());
     Lbl_PacketValue->clear();
     Lbl_SizeTx->clear();
     Lbl_SizeTotal->clear();

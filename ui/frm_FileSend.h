@@ -8,17 +8,17 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-inline const QString kFileSendTitle = QStringLiteral("Sending Upgrade File");
-inline const QString kNowChecking = QStringLiteral("Please wait. Now checking...");
-inline const QString kSendingUpgradeFile = QStringLiteral("Sending Upgrade File...");
-inline const QString kDownloadComplete = QStringLiteral("Download complete. Please power cycle device.");
-
 // The transfer progress dialog: modeless, without close, minimise or maximise buttons. Its captions are
 // the only state it has; the load steps set them when an instance is created.
 class frm_FileSend : public QWidget {
     Q_OBJECT
 public:
     explicit frm_FileSend(QWidget* owner);
+
+    // The status line's captions as the load steps set them.
+    static QString nowChecking();
+    static QString sendingUpgradeFile();
+    static QString downloadComplete();
 
     QLabel* Lbl_SizeTotal;
     QLabel* Lbl_SizeTx;

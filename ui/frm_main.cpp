@@ -4,6 +4,7 @@
 #include "ui/AppTitle.h"
 #include "ui/Artwork.h"
 #include "ui/CommandButton.h"
+#include "ui/FittedCaption.h"
 #include "ui/PlainText.h"
 #include "ui/Twips.h"
 #include "ui/WidgetPrompts.h"
@@ -35,8 +36,8 @@ private:
     std::function<void()> beforePopup;
 };
 
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font) {
-    auto* label = new QLabel(text, parent);
+QLabel* addLabel(QWidget* parent, const char* name, QRect geometry, const QFont& font) {
+    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(font);
@@ -47,10 +48,11 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect g
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* button = new CommandButton(caption, parent);
+    auto* button = new CommandButton(QString(), parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setFont(boldFont());
+    setFittedCaption(button, caption);
     return button;
 }
 
@@ -79,7 +81,8 @@ frm_main::frm_main(OperatorPrompts* injectedPrompts, std::function<void()> endPr
         endProgram = [] { QCoreApplication::exit(0); };
     }
     setObjectName(QStringLiteral("frm_main"));
-    setWindowTitle(kMainWindowCaption);
+    //: The main window's title: the program's name and its version
+    setWindowTitle(tr("Velmora V%1").arg(QStringLiteral(VELMORA_VERSION)));
     setWindowIcon(appIcon());
     setFont(windowFont());
     resize(twipsToPixels(7935), twipsToPixels(9480));
@@ -96,10 +99,11 @@ frm_main::~frm_main() = default;
 void frm_main::buildControls() {
     const QFont bold = boldFont();
 
-    auto* lblport =
-        addLabel(this, "lblport", QStringLiteral("Select Com Port :"), twipsRect(120, 360, 2055, 375), bold);
+    auto* lblport = addLabel(this, "lblport", twipsRect(120, 360, 2055, 375), bold);
     giveBorder(lblport);
     lblport->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    //: Beside the list of the serial ports Com1 to Com8
+    setFittedCaption(lblport, tr("Select Com Port :"));
 
     port_combo = new PortCombo(this, [this] { refreshPortTooltips(); });
     port_combo->setObjectName(QStringLiteral("port_combo"));
@@ -109,7 +113,7 @@ void frm_main::buildControls() {
         port_combo->addItem(QStringLiteral("Com%1").arg(i + 1), i);
     refreshPortTooltips();
 
-    CmdComPort = addButton(this, "CmdComPort", QStringLiteral("Connect"), twipsRect(4080, 360, 1215, 375));
+    CmdComPort = addButton(this, "CmdComPort", tr("Connect"), twipsRect(4080, 360, 1215, 375));
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -119,25 +123,32 @@ void frm_main::buildControls() {
     Picture1->setPixmap(logoPixmap(devicePixelRatioF()));
     Picture1->setFocusPolicy(Qt::TabFocus);
 
-    giveBorder(addLabel(this, "lblfile", QStringLiteral("File Name"), twipsRect(120, 960, 975, 375), windowFont()));
-    lbl_File = addLabel(this, "lbl_File", QString(), twipsRect(1200, 960, 5625, 405), windowFont());
+    auto* lblfile = addLabel(this, "lblfile", twipsRect(120, 960, 975, 375), windowFont());
+    giveBorder(lblfile);
+    //: Before the name of the firmware file that Open chose
+    setFittedCaption(lblfile, tr("File Name"));
+    lbl_File = addLabel(this, "lbl_File", twipsRect(1200, 960, 5625, 405), windowFont());
     giveBorder(lbl_File);
-    CmdFile = addButton(this, "CmdFile", QStringLiteral("Open"), twipsRect(6960, 960, 855, 375));
-    CmdStart = addButton(this, "CmdStart", QStringLiteral("Send Upgrade Request"), twipsRect(120, 1560, 2415, 495));
+    //: The button that chooses the firmware file
+    CmdFile = addButton(this, "CmdFile", tr("Open"), twipsRect(6960, 960, 855, 375));
+    CmdStart = addButton(this, "CmdStart", tr("Send Upgrade Request"), twipsRect(120, 1560, 2415, 495));
 
     QFont italic = windowFont();
     italic.setItalic(true);
-    addLabel(this, "Lbl_Comment0",
-             QStringLiteral("Confirm the attached device is ready for upgrade with the message in dialog below."),
-             twipsRect(120, 2160, 6975, 255), italic);
-    addLabel(this, "Lbl_Comment1",
-             QStringLiteral("If the upgrade ready message does not appear please power cycle the device, "),
-             twipsRect(120, 2400, 6975, 255), italic);
-    addLabel(this, "Lbl_Comment2", QStringLiteral("check cable connections and click \"Restart\"."),
-             twipsRect(120, 2640, 6975, 255), italic);
+    QLabel* comment0 = addLabel(this, "Lbl_Comment0", twipsRect(120, 2160, 6975, 255), italic);
+    QLabel* comment1 = addLabel(this, "Lbl_Comment1", twipsRect(120, 2400, 6975, 255), italic);
+    QLabel* comment2 = addLabel(this, "Lbl_Comment2", twipsRect(120, 2640, 6975, 255), italic);
+    setFittedLines({comment0, comment1, comment2},
+                   {//: "The dialog below" is the device log, where the device answers the upgrade request
+                    tr("Confirm the attached device is ready for upgrade with the message in dialog below."),
+                    //: One sentence on two lines of the window: keep its one line break, where the first line is to
+                    //: end. "Restart" is the button's caption.
+                    tr("If the upgrade ready message does not appear please power cycle the device, \ncheck cable "
+                       "connections and click \"Restart\".")});
 
-    Cmd_Click0 = addButton(this, "Cmd_Click0", QStringLiteral("Send Upgrade File"), twipsRect(120, 3000, 2415, 495));
-    CmdRestart = addButton(this, "CmdRestart", QStringLiteral("Restart"), twipsRect(6240, 3000, 1575, 495));
+    Cmd_Click0 = addButton(this, "Cmd_Click0", tr("Send Upgrade File"), twipsRect(120, 3000, 2415, 495));
+    //: The button that starts again after a transfer or a lost line
+    CmdRestart = addButton(this, "CmdRestart", tr("Restart"), twipsRect(6240, 3000, 1575, 495));
 
     TxtRxBuf->setObjectName(QStringLiteral("TxtRxBuf"));
     TxtRxBuf->setGeometry(twipsRect(120, 3600, 7695, 5175));
@@ -149,8 +160,11 @@ void frm_main::buildControls() {
     TxtRxBuf->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     TxtRxBuf->setTabChangesFocus(true);
 
-    Cmd_Close = addButton(this, "Cmd_Close", QStringLiteral("Close"), twipsRect(6240, 8880, 1575, 495));
-    addLabel(this, "lbl_copy", QStringLiteral("Copyright \u00A9 2026 Velmora"), twipsRect(240, 9000, 4455, 255), bold);
+    //: The button that ends the program
+    Cmd_Close = addButton(this, "Cmd_Close", tr("Close"), twipsRect(6240, 8880, 1575, 495));
+    //: The copyright notice at the foot of the window; the holder's name stays as it is
+    setFittedCaption(addLabel(this, "lbl_copy", twipsRect(240, 9000, 4455, 255), bold),
+                     tr("Copyright \u00A9 2026 Velmora"));
 
     setTabOrder(CmdFile, CmdStart);
     setTabOrder(CmdStart, Cmd_Click0);
@@ -183,11 +197,15 @@ void frm_main::transferStarting() {
 void frm_main::portLost() {
     // Nothing else would tell the operator: Connect is not offered until Restart, and the next command only
     // says that the port is not open.
-    const QString why =
-        comm().lostOnWrite() ? QStringLiteral("it stopped taking bytes") : QStringLiteral("the device is gone");
-    log.appendNote(QStringLiteral("\u2014 Com%1 closed: %2 (%3). Click Restart, then Connect. \u2014")
-                       .arg(flow().port + 1)
-                       .arg(why, comm().portName()));
+    QString note;
+    if (comm().lostOnWrite())
+        //: In the device log: %1 the port's number, %2 its device (/dev/ttyUSB0); Restart and Connect are buttons
+        note = tr("Com%1 closed: it stopped taking bytes (%2). Click Restart, then Connect.");
+    else
+        //: In the device log: %1 the port's number, %2 its device (/dev/ttyUSB0); Restart and Connect are buttons
+        note = tr("Com%1 closed: the device is gone (%2). Click Restart, then Connect.");
+    // The dashes mark the tool's own line in the device's log, in every language.
+    log.appendNote(QStringLiteral("\u2014 %1 \u2014").arg(note.arg(flow().port + 1).arg(comm().portName())));
 }
 
 void frm_main::closeEvent(QCloseEvent* event) {
