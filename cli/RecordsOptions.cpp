@@ -4,8 +4,10 @@
 #include "line/StationProfile.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -34,7 +36,14 @@ const QString kHelpIntro = QStringLiteral(
     "the first one's start to the last one's end, breaks included) and the three most frequent error codes with\n"
     "their counts; oldest day first.\n"
     "\n"
-    "Exit codes: 0 listed (also when no record matches); 1 the records cannot be read; 2 bad usage.");
+    "--report FILE.pdf: the shift report of the span (--since, --until) as a PDF of a page or a few, of one\n"
+    "station (--station) or of every station in the records: stations, operators, images and their SHA-256,\n"
+    "passed, failed, yield and already upgraded (as --summary counts them), the units per clock hour as a bar\n"
+    "chart, the failures by error code, each port's counters and the slowest and fastest units. It takes the\n"
+    "name only once it is written whole. Not with --format, --summary or --unit.\n"
+    "\n"
+    "Exit codes: 0 listed (also when no record matches) or the report written; 1 the records cannot be read, or\n"
+    "the report cannot be written; 2 bad usage.");
 
 QString optionValue(const QCommandLineParser& parser, const QString& name) {
     const QString value = parser.value(name);
@@ -62,6 +71,14 @@ QDateTime parseWhen(const QString& text, WhenBound bound, const QDate& today) {
     return QDateTime::fromString(when, Qt::ISODateWithMs);
 }
 
+bool asksForReport(const QStringList& arguments) {
+    if (arguments.value(1) != QStringLiteral("records"))
+        return false;
+    return std::any_of(arguments.cbegin() + 2, arguments.cend(), [](const QString& argument) {
+        return argument == QStringLiteral("--report") || argument.startsWith(QStringLiteral("--report="));
+    });
+}
+
 ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const QDate& today) {
     const QString program =
         QFileInfo(arguments.value(0, QStringLiteral("velmora-cli"))).fileName() + QStringLiteral(" records");
@@ -84,6 +101,7 @@ ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const
         {"until", "Only records that ended before WHEN (a date: up to its end).", "WHEN"},
         {"format", "table (the default), csv or json.", "FORMAT"},
         {"summary", "Per day and station: passed, failed, already upgraded, yield, units per hour, top error codes."},
+        {"report", "The shift report of the records asked, as a PDF written to FILE.", "FILE"},
     });
     QString helpText = parser.helpText();
     helpText.replace(0, helpText.indexOf(u'\n'),
@@ -108,7 +126,7 @@ ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const
         // Given twice, all but the last would be dropped without a word.
         for (const QString& once :
              {QStringLiteral("records"), QStringLiteral("profile"), QStringLiteral("unit"), QStringLiteral("station"),
-              QStringLiteral("since"), QStringLiteral("until"), QStringLiteral("format")})
+              QStringLiteral("since"), QStringLiteral("until"), QStringLiteral("format"), QStringLiteral("report")})
             if (parser.values(once).size() > 1)
                 throw Problem{QStringLiteral("--%1 is given twice").arg(once)};
 
@@ -161,6 +179,14 @@ ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const
                 throw Problem{QStringLiteral("--format is table, csv or json, not '%1'").arg(format)};
         }
         options.summary = parser.isSet(QStringLiteral("summary"));
+        if (parser.isSet(QStringLiteral("report"))) {
+            options.report = optionValue(parser, QStringLiteral("report"));
+            // A report is a page of its own: it has no format, and it sums up a span, not a unit.
+            for (const QString& other : {QStringLiteral("format"), QStringLiteral("summary"), QStringLiteral("unit")})
+                if (parser.isSet(other))
+                    throw Problem{QCoreApplication::translate("RecordsOptions", "--report and --%1 do not go together")
+                                      .arg(other)};
+        }
     } catch (const Problem& problem) {
         return usageError(problem.text);
     }

@@ -16,12 +16,17 @@ struct RecordsOptions {
     RecordsQuery query;
     Format format = Format::Table;
     bool summary = false;
+    QString report; // the shift report's PDF; none when empty
 };
 
 // velmora-cli records' command line (the program's name, "records", then its options): 0 for --help (printed
 // on stdout), 2 for a usage error (one line for stderr). today: the local date that "today" means.
 using ParsedRecordsArguments = ParsedArguments<RecordsOptions>;
 ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const QDate& today);
+
+// Whether velmora-cli records' arguments (the program's name, "records", then its options) ask for a shift report,
+// which draws with fonts and so needs a QGuiApplication: asked before the application is made.
+bool asksForReport(const QStringList& arguments);
 
 // A time as the operator writes it for --since and --until: a date ("2026-12-17", "today", "yesterday"), which
 // is a whole day of this computer's time, or a date and time ("2026-12-17T08:00", "2026-12-17 08:00:30",

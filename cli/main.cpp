@@ -7,6 +7,7 @@
 #include "cli/PortList.h"
 #include "cli/ProgressReport.h"
 #include "cli/RecordsCommand.h"
+#include "cli/RecordsOptions.h"
 #include "cli/Terminal.h"
 #include "line/LineRecords.h"
 #include "line/StationProfile.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
@@ -22,6 +24,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -58,8 +61,24 @@ QByteArray nativeFileArgument(int argc, char* argv[], const QString& file) {
 #endif
 }
 
+// A QCoreApplication, or for a shift report the QGuiApplication its fonts need: made only then, so that
+// everything else runs without the platform's windowing.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!asksForReport(arguments))
+        return std::make_unique<QCoreApplication>(argc, argv);
+#ifndef Q_OS_WIN
+    // A PDF needs no display, and a line's script, a cron job or CI has none.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 int runCli(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
+    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
 
