@@ -49,7 +49,8 @@ void StationRecords::ask(const RecordsQuery& query, Answered answered) {
     // Records that go before they answer take the question with them: it is asked again of those there are then.
     auto gone = std::make_shared<QMetaObject::Connection>();
     *gone = connect(records, &QObject::destroyed, this, [this, query, answered] {
-        QMetaObject::invokeMethod(this, [this, query, answered] { ask(query, answered); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, query, answered] { ask(query, answered); }, Qt::QueuedConnection);
     });
     QPointer<StationRecords> self(this);
     records->askRecords(query, [self, gone, answered](const LineRecords::Found& found) {
