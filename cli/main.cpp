@@ -73,7 +73,16 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
     // A PDF needs no display, and a line's script, a cron job or CI has none.
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    return std::make_unique<QGuiApplication>(argc, argv);
+    // Choosing the platform looks for a display's socket in the session's runtime folder and warns when there is
+    // no session (root in CI, a cron job): nothing a report's reader needs to hear.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!text.startsWith(QStringLiteral("QStandardPaths: ")))
+            previous(type, context, text);
+    });
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    return application;
 }
 
 int runCli(int argc, char* argv[]) {
