@@ -177,8 +177,9 @@ int runRecordsCommand(const QStringList& arguments) {
                               .arg(program, *notWritten));
         return kRecordsReportNotWritten;
     }
+    const int pages = std::get<int>(written);
     writeText(stderr, QCoreApplication::translate("RecordsCommand", "%1 records: wrote the shift report %2, %n page(s)",
-                                                  nullptr, std::get<int>(written))
+                                                  nullptr, pages)
                           .arg(program, options.report));
     return kRecordsListed;
 }

@@ -10,6 +10,7 @@
 #include "cli/RecordsOptions.h"
 #include "cli/Terminal.h"
 #include "line/LineRecords.h"
+#include "line/PluralForms.h"
 #include "line/StationProfile.h"
 #include "line/StopSignals.h"
 #include "line/UpgradeImage.h"
@@ -90,6 +91,7 @@ int runCli(int argc, char* argv[]) {
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    installPluralForms();
 
     // velmora-cli records asks the line's records and touches no port.
     const QStringList arguments = QCoreApplication::arguments();

@@ -15,6 +15,7 @@ elif [ "${1:-}" = windows ]; then
         cmake ninja-build
         g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev # the cross compiler and the Windows headers
         qt6-base-dev-tools                              # moc, rcc and uic run on this machine
+        qt6-l10n-tools                                  # and lrelease, for the plural forms built in
         libqt6core6 libqt6serialport6                   # their copyright files go into the zip
         wine wine64                                     # runs the Windows tests
         fonts-liberation xvfb xauth xdotool             # and velmora.exe itself on a display,
@@ -26,6 +27,7 @@ else
         cmake ninja-build g++ make pkg-config git
         clang-format       # the test command checks every C++ file against .clang-format
         qt6-base-dev qt6-serialport-dev libgl-dev
+        qt6-l10n-tools     # lrelease: the English plural forms built into the programs
         fonts-liberation   # Arial and Courier New metrics for the windows' fonts
         lrzsz              # rb/sb: an independent YMODEM peer for tests and benchmarks
         xvfb xauth xdotool # a display for screenshots and for running the tool headless, and clicks on it

@@ -1,5 +1,6 @@
 // velmora-station: the production loop in a window, a tile per port, for the operators of a line.
 
+#include "line/PluralForms.h"
 #include "line/StopSignals.h"
 #include "station/StationCommandLine.h"
 #include "station/StationWindow.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora-station"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    installPluralForms();
     const ParsedStationArguments parsed = parseStationArguments(QApplication::arguments());
     if (!parsed.options) {
         tellAtStart(kTitle, parsed.message, true);
