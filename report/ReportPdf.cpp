@@ -24,7 +24,7 @@ constexpr double kWidth = kRight - kLeft;
 constexpr int kDotsPerInch = 600;
 
 constexpr double kRowHeight = 15.0;
-constexpr double kSectionGap = 14.0;
+constexpr double kSectionGap = 12.0;
 
 const QColor kInk(0x1f, 0x29, 0x37);
 const QColor kMuted(0x5f, 0x6b, 0x7a);
@@ -167,8 +167,7 @@ public:
         chart(sheet);
         errorCodes(sheet);
         ports(sheet);
-        units(sheet, ReportPdf::tr("Slowest units"), report.slowest());
-        units(sheet, ReportPdf::tr("Fastest units"), report.fastest());
+        units(sheet);
         return sheet.page;
     }
 
@@ -193,13 +192,13 @@ private:
         return rate ? QLocale().toString(*rate, 'f', 1) : QStringLiteral("-");
     }
 
-    void heading(Sheet& sheet, const QString& text, double keepWithIt) {
+    void heading(Sheet& sheet, const QString& text, double keepWithIt, double left = kLeft, double width = kWidth) {
         sheet.y += kSectionGap;
         const QFont font = sansFont(11.5, true);
         sheet.room(22 + keepWithIt); // never a heading alone at the foot of a page
-        sheet.text(QRectF(kLeft, sheet.y, kWidth, 16), font, kAccent, Qt::AlignLeft | Qt::AlignBottom, text);
+        sheet.text(QRectF(left, sheet.y, width, 16), font, kAccent, Qt::AlignLeft | Qt::AlignBottom, text);
         sheet.y += 18;
-        sheet.line(kLeft, sheet.y, kRight, sheet.y, kRule, 0.8);
+        sheet.line(left, sheet.y, left + width, sheet.y, kRule, 0.8);
         sheet.y += 4;
     }
 
@@ -290,7 +289,7 @@ private:
 
     void chart(Sheet& sheet) {
         const QList<ShiftReport::Hour> hours = report.hours();
-        constexpr double kPlotHeight = 110;
+        constexpr double kPlotHeight = 100;
         constexpr double kAxisWidth = 30;
         constexpr double kLabelsHeight = 24;
         heading(sheet, ReportPdf::tr("Units per hour"), kPlotHeight + kLabelsHeight + 14);
@@ -372,12 +371,17 @@ private:
     }
 
     // A table under its heading; when it goes on over a page, its heading and header row go with it.
+    // Its height when it is short enough to stay whole, its heading included.
+    static double shortTableHeight(qsizetype rows) {
+        return kSectionGap + 22 + kRowHeight * double(1 + std::min<qsizetype>(std::max<qsizetype>(rows, 1), 6));
+    }
+
     void table(Sheet& sheet, const QString& title, const QList<Column>& columns, const QList<QStringList>& rows,
-               const QString& none) {
+               const QString& none, double left = kLeft, double tableWidth = kWidth) {
         // A short table stays whole; a long one starts with a few rows at least.
-        heading(sheet, title, kRowHeight * double(1 + std::min<qsizetype>(std::max<qsizetype>(rows.size(), 1), 6)));
+        heading(sheet, title, shortTableHeight(rows.size()) - kSectionGap - 22, left, tableWidth);
         if (rows.isEmpty()) {
-            sheet.text(QRectF(kLeft, sheet.y + 2, kWidth, kRowHeight), sansFont(9), kMuted, Qt::AlignLeft, none);
+            sheet.text(QRectF(left, sheet.y + 2, tableWidth, kRowHeight), sansFont(9), kMuted, Qt::AlignLeft, none);
             sheet.y += kRowHeight;
             return;
         }
@@ -385,10 +389,10 @@ private:
         const QFont cellFont = sansFont(9);
         const QFont monoCellFont = monoFont(8.5);
         const auto cellsAt = [&](const QStringList& cells, const QFont& font, bool header) {
-            double x = kLeft;
+            double x = left;
             for (int c = 0; c < columns.size(); ++c) {
                 const Column& column = columns.at(c);
-                const double width = kWidth * column.share;
+                const double width = tableWidth * column.share;
                 const QFont& used = header ? font : (column.mono ? monoCellFont : font);
                 const QRectF box(x + 5, sheet.y, width - 10, kRowHeight);
                 sheet.text(box, used, header ? kMuted : kInk,
@@ -399,7 +403,7 @@ private:
             sheet.y += kRowHeight;
         };
         const auto header = [&] {
-            sheet.fill(QRectF(kLeft, sheet.y, kWidth, kRowHeight), kHeaderShade);
+            sheet.fill(QRectF(left, sheet.y, tableWidth, kRowHeight), kHeaderShade);
             QStringList titles;
             for (const Column& column : columns)
                 titles << column.title;
@@ -408,14 +412,14 @@ private:
         header();
         for (int r = 0; r < rows.size(); ++r) {
             if (sheet.room(kRowHeight)) {
-                heading(sheet, ReportPdf::tr("%1 (continued)").arg(title), kRowHeight);
+                heading(sheet, ReportPdf::tr("%1 (continued)").arg(title), kRowHeight, left, tableWidth);
                 header();
             }
             if (r % 2 == 1)
-                sheet.fill(QRectF(kLeft, sheet.y, kWidth, kRowHeight), kShade);
+                sheet.fill(QRectF(left, sheet.y, tableWidth, kRowHeight), kShade);
             cellsAt(rows.at(r), cellFont, false);
         }
-        sheet.line(kLeft, sheet.y, kRight, sheet.y, kRule, 0.6);
+        sheet.line(left, sheet.y, left + tableWidth, sheet.y, kRule, 0.6);
     }
 
     void errorCodes(Sheet& sheet) {
@@ -430,41 +434,75 @@ private:
               rows, ReportPdf::tr("No unit failed."));
     }
 
+    // A station's own report names its station once, in the title; a line's names it on every row.
+    bool severalStations() const { return report.stations().size() > 1; }
+
     void ports(Sheet& sheet) {
         const QLocale locale;
+        const bool stations = severalStations();
         QList<QStringList> rows;
-        for (const ShiftReport::Port& port : report.ports())
-            rows << QStringList{port.station.isEmpty() ? QStringLiteral("-") : port.station,
-                                port.port,
-                                locale.toString(port.tally.passed),
-                                locale.toString(port.tally.failed),
-                                locale.toString(port.tally.alreadyUpgraded),
-                                percent(port.tally.yield()),
-                                perHour(port.tally.unitsPerHour())};
-        table(sheet, ReportPdf::tr("Per port"),
-              {{ReportPdf::tr("Station"), 0.24},
-               {ReportPdf::tr("Port"), 0.15},
-               {ReportPdf::tr("Passed"), 0.1, true},
-               {ReportPdf::tr("Failed"), 0.1, true},
-               {ReportPdf::tr("Already upgraded"), 0.17, true},
-               {ReportPdf::tr("Yield"), 0.12, true},
-               {ReportPdf::tr("Units/h"), 0.12, true}},
-              rows, ReportPdf::tr("No records."));
+        for (const ShiftReport::Port& port : report.ports()) {
+            QStringList cells{port.port,
+                              locale.toString(port.tally.passed),
+                              locale.toString(port.tally.failed),
+                              locale.toString(port.tally.alreadyUpgraded),
+                              percent(port.tally.yield()),
+                              perHour(port.tally.unitsPerHour())};
+            if (stations)
+                cells.prepend(port.station.isEmpty() ? QStringLiteral("-") : port.station);
+            rows << cells;
+        }
+        QList<Column> columns{{ReportPdf::tr("Port"), stations ? 0.15 : 0.39},
+                              {ReportPdf::tr("Passed"), 0.1, true},
+                              {ReportPdf::tr("Failed"), 0.1, true},
+                              {ReportPdf::tr("Already upgraded"), 0.17, true},
+                              {ReportPdf::tr("Yield"), 0.12, true},
+                              {ReportPdf::tr("Units/h"), 0.12, true}};
+        if (stations)
+            columns.prepend({ReportPdf::tr("Station"), 0.24});
+        table(sheet, ReportPdf::tr("Per port"), columns, rows, ReportPdf::tr("No records."));
     }
 
-    void units(Sheet& sheet, const QString& title, const QList<ShiftReport::Unit>& units) {
+    // The slowest and the fastest: one under the other with their stations, side by side for a station's own.
+    void units(Sheet& sheet) {
+        const QList<ShiftReport::Unit>* lists[] = {&report.slowest(), &report.fastest()};
+        const QString titles[] = {ReportPdf::tr("Slowest units"), ReportPdf::tr("Fastest units")};
+        const bool stations = severalStations();
+        if (stations) {
+            for (int i = 0; i < 2; ++i)
+                units(sheet, titles[i], *lists[i], true, kLeft, kWidth);
+            return;
+        }
+        constexpr double kGap = 16;
+        const double half = (kWidth - kGap) / 2;
+        sheet.room(shortTableHeight(std::max(lists[0]->size(), lists[1]->size())));
+        const double top = sheet.y;
+        double end = top;
+        for (int i = 0; i < 2; ++i) {
+            sheet.y = top;
+            units(sheet, titles[i], *lists[i], false, kLeft + i * (half + kGap), half);
+            end = std::max(end, sheet.y);
+        }
+        sheet.y = end;
+    }
+
+    void units(Sheet& sheet, const QString& title, const QList<ShiftReport::Unit>& units, bool stations, double left,
+               double width) {
         QList<QStringList> rows;
-        for (const ShiftReport::Unit& unit : units)
-            rows << QStringList{timeText(unit.endedAt), unit.station.isEmpty() ? QStringLiteral("-") : unit.station,
-                                unit.port, unit.deviceId.isEmpty() ? QStringLiteral("-") : unit.deviceId,
-                                secondsText(unit.seconds)};
-        table(sheet, title,
-              {{ReportPdf::tr("Ended"), 0.22},
-               {ReportPdf::tr("Station"), 0.25},
-               {ReportPdf::tr("Port"), 0.19},
-               {ReportPdf::tr("Unit"), 0.2},
-               {ReportPdf::tr("Seconds"), 0.14, true}},
-              rows, ReportPdf::tr("No unit passed."));
+        for (const ShiftReport::Unit& unit : units) {
+            QStringList cells{timeText(unit.endedAt), unit.port,
+                              unit.deviceId.isEmpty() ? QStringLiteral("-") : unit.deviceId, secondsText(unit.seconds)};
+            if (stations)
+                cells.insert(1, unit.station.isEmpty() ? QStringLiteral("-") : unit.station);
+            rows << cells;
+        }
+        QList<Column> columns{{ReportPdf::tr("Ended"), stations ? 0.22 : 0.36},
+                              {ReportPdf::tr("Port"), stations ? 0.19 : 0.18},
+                              {ReportPdf::tr("Unit"), stations ? 0.2 : 0.28},
+                              {ReportPdf::tr("Seconds"), stations ? 0.14 : 0.18, true}};
+        if (stations)
+            columns.insert(1, {ReportPdf::tr("Station"), 0.25});
+        table(sheet, title, columns, rows, ReportPdf::tr("No unit passed."), left, width);
     }
 
     const ShiftReport& report;

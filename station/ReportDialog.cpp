@@ -61,8 +61,8 @@ ReportDialog::ReportDialog(const QString& station, const QDateTime& now, QWidget
     scope->addWidget(wholeLine);
 
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    fileField = new QLineEdit(QDir(documents.isEmpty() ? QDir::homePath() : documents)
-                                  .filePath(suggestedName(station, local)));
+    fileField =
+        new QLineEdit(QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(suggestedName(station, local)));
     fileField->setObjectName(QStringLiteral("reportFile"));
     auto* browse = new QPushButton(tr("Browse..."));
     connect(browse, &QPushButton::clicked, this, [this] {

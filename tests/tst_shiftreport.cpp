@@ -7,6 +7,7 @@
 // picture of a report (scripts/make-screenshots.sh).
 
 #include "line/LocalDatabase.h"
+#include "line/PluralForms.h"
 #include "report/ReportPdf.h"
 #include "report/ShiftReport.h"
 #include "support/PdfText.h"
@@ -94,14 +95,17 @@ QString described(const ShiftReport& report, const QString& what) {
     if (what == QLatin1String("ports"))
         for (const ShiftReport::Port& p : report.ports())
             parts << QStringLiteral("%1 %2 %3")
-                         .arg(p.station.right(1), p.port, counts(p.tally.passed, p.tally.failed, p.tally.alreadyUpgraded));
+                         .arg(p.station.right(1), p.port,
+                              counts(p.tally.passed, p.tally.failed, p.tally.alreadyUpgraded));
     if (what == QLatin1String("slowest") || what == QLatin1String("fastest"))
         for (const ShiftReport::Unit& u : what == QLatin1String("slowest") ? report.slowest() : report.fastest())
             parts << QStringLiteral("%1 %2").arg(u.deviceId).arg(u.seconds);
     if (what == QLatin1String("who and what")) {
         QStringList images;
         for (const ShiftReport::Image& image : report.images())
-            images << QStringLiteral("%1 %2 %3").arg(image.file, QString::fromLatin1(image.sha256.left(8))).arg(image.records);
+            images << QStringLiteral("%1 %2 %3")
+                          .arg(image.file, QString::fromLatin1(image.sha256.left(8)))
+                          .arg(image.records);
         return QStringLiteral("%1; %2; %3")
             .arg(report.stations().join(u','), report.operators().join(u','), images.join(u','));
     }
@@ -145,13 +149,12 @@ private slots:
     void initTestCase() {
         QVERIFY(work.isValid());
         int pages = 0;
-        shiftText = writtenText(reportOf(shift(), kStationA), work.filePath("shift.pdf"), &pages);
+        const QString pdf = work.filePath("shift.pdf");
+        shiftText = writtenText(reportOf(shift()), pdf, &pages);
         QVERIFY2(!shiftText.isEmpty(), "the shift's report could not be written or read");
-        QCOMPARE(pages, 1);
-    }
-    void cleanupTestCase() {
-        if (qEnvironmentVariableIsSet("KEEP_REPORT"))
-            QFile::copy(work.filePath("shift.pdf"), qEnvironmentVariable("KEEP_REPORT"));
+        QString problem;
+        QCOMPARE(PdfText::pages(pdf, &problem), pages);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     // Each figure from the shift, or from some of its records (by their numbers; none: all of them), in the
@@ -164,23 +167,27 @@ private slots:
             << numbers({}) << "totals"
             << "passed/failed/already upgraded 7/3/1 of 11, yield 0.7, per hour 2.6";
         QTest::newRow("totals: no yield where no unit was tried")
-            << numbers({6}) << "totals" << "passed/failed/already upgraded 0/0/1 of 1, yield -, per hour 1800";
+            << numbers({6}) << "totals"
+            << "passed/failed/already upgraded 0/0/1 of 1, yield -, per hour 1800";
         QTest::newRow("no records: no figures") << numbers({0}) << "totals"
                                                 << "passed/failed/already upgraded 0/0/0 of 0, yield -, per hour -";
         QTest::newRow("every clock hour, the empty one between included")
             << numbers({}) << "hours"
             << "06:00 2/1/0, 07:00 1/1/1, 08:00 0/0/0, 09:00 2/1/0, 10:00 2/0/0";
-        QTest::newRow("error codes, most first") << numbers({}) << "error codes" << "no_answer 2, port_lost 1";
-        QTest::newRow("error codes, equal counts by name")
-            << numbers({5, 7}) << "error codes" << "no_answer 1, port_lost 1";
+        QTest::newRow("error codes, most first") << numbers({}) << "error codes"
+                                                 << "no_answer 2, port_lost 1";
+        QTest::newRow("error codes, equal counts by name") << numbers({5, 7}) << "error codes"
+                                                           << "no_answer 1, port_lost 1";
         QTest::newRow("ports by station, then Com2 before Com10")
-            << numbers({}) << "ports" << "A Com1 3/0/1, A Com2 2/2/0, A Com10 0/1/0, B Com1 1/0/0, B Com2 1/0/0";
+            << numbers({}) << "ports"
+            << "A Com1 3/0/1, A Com2 2/2/0, A Com10 0/1/0, B Com1 1/0/0, B Com2 1/0/0";
         QTest::newRow("the slowest five that passed") << numbers({}) << "slowest"
                                                       << "SN-6 62.5, SN-9 61, SN-1 60, SN-8 59, SN-2 58";
         QTest::newRow("the fastest five that passed") << numbers({}) << "fastest"
                                                       << "SN-3 55.5, SN-7 57, SN-2 58, SN-8 59, SN-1 60";
         QTest::newRow("stations, operators and the image")
-            << numbers({}) << "who and what" << "Line 3, station A,Line 3, station B; Anna Berg,Ben Ito; fw-2.4.bin 9f86d081 11";
+            << numbers({}) << "who and what"
+            << "Line 3, station A,Line 3, station B; Anna Berg,Ben Ito; fw-2.4.bin 9f86d081 11";
     }
     void figures() {
         QFETCH(QList<int>, records);
@@ -201,23 +208,26 @@ private slots:
     // The PDF of the shift, as text: what a supervisor looks for is there, with its figures beside it.
     void thePdfReadsBack_data() {
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("the title and the station") << "Shift report\\s+Line 3, station A\\n";
+        QTest::newRow("the title and what it covers") << "Shift report\\s+The whole line\\n";
         QTest::newRow("the span") << "From 2025-11-03 06:00 to 2025-11-03 14:00, in this computer's time";
         QTest::newRow("where the records came from") << "From the records database line-3.records.db\\.";
         QTest::newRow("the totals") << "Passed\\s+Failed\\s+Yield\\s+Already upgraded\\s+Units per hour\\s*\\n\\s*"
                                        "7\\s+3\\s+70[.,]0 %\\s+1\\s+2[.,]6\\n";
         QTest::newRow("the stations") << "Stations\\s+Line 3, station A, Line 3, station B\\n";
         QTest::newRow("the operators") << "Operators\\s+Anna Berg, Ben Ito\\n";
-        QTest::newRow("the image") << "Image\\s+fw-2\\.4\\.bin \\(11 records\\)\\n";
+        QTest::newRow("the image, its records counted") << "Image\\s+fw-2\\.4\\.bin \\(11 records\\)\\n";
+        QTest::newRow("the records, counted") << "Records\\s+11 records, the first started 2025-11-03 06:09, the last "
+                                                 "ended 2025-11-03 10:20\\n";
         QTest::newRow("its SHA-256, whole") << "SHA-256\\s+" + QString::fromLatin1(kSha256) + "\\n";
         QTest::newRow("no_answer and its count") << "no_answer\\s+2\\s+66[.,]7 %\\n";
         QTest::newRow("port_lost and its count") << "port_lost\\s+1\\s+33[.,]3 %\\n";
-        QTest::newRow("a port's counters") << "Line 3, station A\\s+Com1\\s+3\\s+0\\s+1\\s+100[.,]0 %";
+        QTest::newRow("a port's counters, with its station")
+            << "Line 3, station A\\s+Com1\\s+3\\s+0\\s+1\\s+100[.,]0 %";
         QTest::newRow("the slowest unit") << "Slowest units[^\\f]*2025-11-03 09:20\\s+Line 3, station B\\s+Com1\\s+"
                                              "SN-6\\s+62[.,]5\\n";
         QTest::newRow("the fastest unit") << "Fastest units[^\\f]*2025-11-03 06:40\\s+Line 3, station A\\s+Com1\\s+"
                                              "SN-3\\s+55[.,]5\\n";
-        QTest::newRow("one page") << "Page 1 of 1\\n";
+        QTest::newRow("every page numbered") << "Page 1 of \\d\\n";
     }
     void thePdfReadsBack() {
         QFETCH(QString, pattern);
@@ -271,13 +281,18 @@ int makeShift(const QString& path) {
             const bool late = at.time() >= QTime(10, 0);
             ++n;
             const quint32 roll = random.bounded(100);
-            const QString result = roll < 4 ? "failed" : roll == 99 ? "already_upgraded" : "ok";
-            const double seconds =
-                result == "ok" ? 23.0 + random.bounded(2600) / 1000.0 : result == "failed" ? 4.0 + roll * 2.5 : 2.1;
-            ResultRecord r = unit(n, kStationA, QStringLiteral("Com%1").arg(port),
-                                  QStringLiteral("SN-%1").arg(204100 + n), result,
-                                  result == "failed" ? codes.at(int(random.bounded(quint32(codes.size())))) : QString(),
-                                  QTime(0, 0), seconds, late ? QStringLiteral("Ben Ito") : QStringLiteral("Anna Berg"));
+            // Two units came back that had passed before.
+            const bool again = n == 210 || n == 430;
+            const QString result = again ? "already_upgraded" : roll < 4 ? "failed" : "ok";
+            // Most take their 23 s or so; a unit that asks for blocks again takes longer.
+            const double seconds = result == "already_upgraded" ? 2.1
+                                   : result == "failed"         ? 4.0 + roll * 2.5
+                                   : roll > 96                  ? 27.0 + random.bounded(9000) / 1000.0
+                                               : 22.4 + (random.bounded(1600) + random.bounded(1600)) / 1000.0;
+            ResultRecord r =
+                unit(n, kStationA, QStringLiteral("Com%1").arg(port), QStringLiteral("SN-%1").arg(204100 + n), result,
+                     result == "failed" ? codes.at(int(random.bounded(quint32(codes.size())))) : QString(), QTime(0, 0),
+                     seconds, late ? QStringLiteral("Ben Ito") : QStringLiteral("Anna Berg"));
             r.endedAt = at.addSecs(qint64(seconds)).toUTC();
             r.startedAt = at.toUTC();
             if (const std::optional<QString> problem = db.keep(r, false)) {
@@ -294,6 +309,7 @@ int makeShift(const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    installPluralForms();
     if (argc == 3 && qstrcmp(argv[1], "--shift") == 0)
         return makeShift(QString::fromLocal8Bit(argv[2]));
 #ifndef Q_OS_WIN

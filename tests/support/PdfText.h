@@ -30,17 +30,16 @@ inline Read run(const QString& tool, const QStringList& arguments) {
 
 // Every page's text, pages apart by a form feed.
 inline Read text(const QString& pdf) {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                             pdf, QStringLiteral("-")});
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
 }
 
 // The pages; 0 when pdfinfo cannot tell (the problem says why).
 inline int pages(const QString& pdf, QString* problem) {
     const Read info = run(QStringLiteral("pdfinfo"), {pdf});
     *problem = info.problem;
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                                         QRegularExpression::MultilineOption)
-                                          .match(info.text);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption).match(info.text);
     if (info.problem.isEmpty() && !m.hasMatch())
         *problem = QStringLiteral("pdfinfo names no pages: %1").arg(info.text);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
