@@ -448,7 +448,8 @@ private slots:
         const Run r = run({"--help"});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.err, QString());
-        for (const char* has : {"records (--records FILE|URL | --profile FILE)", "--summary", "yesterday", "RFC 4180"})
+        for (const char* has : {"records (--records FILE|URL | --profile FILE)", "--summary", "yesterday", "RFC 4180",
+                                "--report FILE.pdf"})
             QVERIFY2(r.out.contains(has), r.out.constData());
     }
 
