@@ -70,8 +70,11 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!asksForReport(arguments))
         return std::make_unique<QCoreApplication>(argc, argv);
-#ifndef Q_OS_WIN
-    // A PDF needs no display, and a line's script, a cron job or CI has none.
+        // A PDF needs no display, and a line's script, a cron job or CI has none. Named whatever the environment
+        // names: on Windows the platform linked into the program is the only one there is.
+#ifdef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "windows");
+#else
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     // Choosing the platform looks for a display's socket in the session's runtime folder and warns when there is
