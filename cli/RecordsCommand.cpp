@@ -5,10 +5,13 @@
 #include "cli/RecordsOptions.h"
 #include "cli/RecordsSummary.h"
 #include "cli/Terminal.h"
+#include "line/LineServer.h"
+#include "report/ReportPdf.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSet>
 #include <cstdio>
 
@@ -91,6 +94,14 @@ private:
     bool csvStarted = false;
 };
 
+// Where a report's records came from, as its page says.
+QString sourceSentence(const QString& place) {
+    if (LineServer::namesServer(place))
+        return QCoreApplication::translate("RecordsCommand", "From the line's database, %1.").arg(place);
+    return QCoreApplication::translate("RecordsCommand", "From the records database %1.")
+        .arg(QFileInfo(place).fileName());
+}
+
 } // namespace
 
 std::optional<QString> readRecordPages(const QString& place, RecordsQuery query, int pageSize,
@@ -136,9 +147,21 @@ int runRecordsCommand(const QStringList& arguments, LanguageChoice* language) {
         return parsed.exitCode;
     }
     const RecordsOptions& options = *parsed.options;
+    const QString program = QFileInfo(arguments.value(0)).fileName();
+    const bool writesReport = !options.report.isEmpty();
+    if (writesReport && !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        qFatal("velmora-cli records --report needs a QGuiApplication: asksForReport() decides which application");
     Output output(options);
-    const std::optional<QString> problem = readRecordPages(
-        options.place, options.query, kPageSize, [&output](const QList<ResultRecord>& page) { output.take(page); });
+    ShiftReport report({options.query.station, options.query.since, options.query.until});
+    const std::optional<QString> problem =
+        readRecordPages(options.place, options.query, kPageSize, [&](const QList<ResultRecord>& page) {
+            if (!writesReport) {
+                output.take(page);
+                return;
+            }
+            for (const ResultRecord& record : page)
+                report.add(record);
+        });
     if (problem) {
         // The place as given (never with a password: such a name is refused before), once.
         const QString program = QFileInfo(arguments.value(0)).fileName();
@@ -151,6 +174,22 @@ int runRecordsCommand(const QStringList& arguments, LanguageChoice* language) {
         writeText(stderr, why + u'\n');
         return kRecordsUnreadable;
     }
-    output.finish();
+    if (!writesReport) {
+        output.finish();
+        return kRecordsListed;
+    }
+    const std::variant<int, QString> written = ReportPdf::write(report, sourceSentence(options.place), options.report);
+    if (const QString* notWritten = std::get_if<QString>(&written)) {
+        writeText(stderr, QCoreApplication::translate("RecordsCommand", "%1 records: the report is not written: %2\n")
+                              .arg(program, *notWritten));
+        return kRecordsReportNotWritten;
+    }
+    const int pages = std::get<int>(written);
+    writeText(stderr,
+              pages == 1
+                  ? QCoreApplication::translate("RecordsCommand", "%1 records: wrote the shift report %2, 1 page")
+                        .arg(program, options.report)
+                  : QCoreApplication::translate("RecordsCommand", "%1 records: wrote the shift report %2, %3 pages")
+                        .arg(program, options.report, QString::number(pages)));
     return kRecordsListed;
 }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -38,7 +39,14 @@ QString helpIntro() {
         "the first one's start to the last one's end, breaks included) and the three most frequent error codes with\n"
         "their counts; oldest day first.\n"
         "\n"
-        "Exit codes: 0 listed (also when no record matches); 1 the records cannot be read; 2 bad usage.");
+        "--report FILE.pdf: the shift report of the span (--since, --until) as a PDF of a page or a few, of one\n"
+        "station (--station) or of every station in the records: stations, operators, images and their SHA-256,\n"
+        "passed, failed, yield and already upgraded (as --summary counts them), the units per clock hour as a bar\n"
+        "chart, the failures by error code, each port's counters and the slowest and fastest units. It takes the\n"
+        "name only once it is written whole. Not with --format, --summary or --unit.\n"
+        "\n"
+        "Exit codes: 0 listed (also when no record matches) or the report written; 1 the records cannot be read, or\n"
+        "the report cannot be written; 2 bad usage.");
 }
 
 QString optionValue(const QCommandLineParser& parser, const QString& name) {
@@ -65,6 +73,14 @@ QDateTime parseWhen(const QString& text, WhenBound bound, const QDate& today) {
     if (!QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[T ]\\d{2}:\\d{2}")).match(when).hasMatch())
         return {};
     return QDateTime::fromString(when, Qt::ISODateWithMs);
+}
+
+bool asksForReport(const QStringList& arguments) {
+    if (arguments.value(1) != QStringLiteral("records"))
+        return false;
+    return std::any_of(arguments.cbegin() + 2, arguments.cend(), [](const QString& argument) {
+        return argument == QStringLiteral("--report") || argument.startsWith(QStringLiteral("--report="));
+    });
 }
 
 ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const QDate& today,
@@ -102,6 +118,10 @@ ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const
          QCoreApplication::translate(
              "RecordsOptions",
              "Per day and station: passed, failed, already upgraded, yield, units per hour, top error codes.")},
+        {"report",
+         QCoreApplication::translate("RecordsOptions",
+                                     "The shift report of the records asked, as a PDF written to FILE."),
+         "FILE"},
     });
     parser.addOption(LanguageOption::option());
     QString helpText = parser.helpText();
@@ -130,9 +150,9 @@ ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const
             throw Problem{QCoreApplication::translate("RecordsOptions", "'%1' is no option of records")
                               .arg(parser.positionalArguments().first())};
         // Given twice, all but the last would be dropped without a word.
-        for (const QString& once :
-             {QStringLiteral("records"), QStringLiteral("profile"), QStringLiteral("unit"), QStringLiteral("station"),
-              QStringLiteral("since"), QStringLiteral("until"), QStringLiteral("format"), QStringLiteral("language")})
+        for (const QString& once : {QStringLiteral("records"), QStringLiteral("profile"), QStringLiteral("unit"),
+                                    QStringLiteral("station"), QStringLiteral("since"), QStringLiteral("until"),
+                                    QStringLiteral("format"), QStringLiteral("language"), QStringLiteral("report")})
             if (parser.values(once).size() > 1)
                 throw Problem{QCoreApplication::translate("RecordsOptions", "--%1 is given twice").arg(once)};
         // From here on, every word is in the language asked for.
@@ -197,6 +217,14 @@ ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const
                                   .arg(format)};
         }
         options.summary = parser.isSet(QStringLiteral("summary"));
+        if (parser.isSet(QStringLiteral("report"))) {
+            options.report = optionValue(parser, QStringLiteral("report"));
+            // A report is a page of its own: it has no format, and it sums up a span, not a unit.
+            for (const QString& other : {QStringLiteral("format"), QStringLiteral("summary"), QStringLiteral("unit")})
+                if (parser.isSet(other))
+                    throw Problem{QCoreApplication::translate("RecordsOptions", "--report and --%1 do not go together")
+                                      .arg(other)};
+        }
     } catch (const Problem& problem) {
         return usageError(problem.text);
     }

@@ -17,6 +17,7 @@ struct RecordsOptions {
     RecordsQuery query;
     Format format = Format::Table;
     bool summary = false;
+    QString report; // the shift report's PDF; none when empty
 };
 
 // velmora-cli records' command line (the program's name, "records", then its options): 0 for --help (printed
@@ -25,6 +26,10 @@ struct RecordsOptions {
 using ParsedRecordsArguments = ParsedArguments<RecordsOptions>;
 ParsedRecordsArguments parseRecordsArguments(const QStringList& arguments, const QDate& today,
                                              LanguageChoice* language = nullptr);
+
+// Whether velmora-cli records' arguments (the program's name, "records", then its options) ask for a shift report,
+// which draws with fonts and so needs a QGuiApplication: asked before the application is made.
+bool asksForReport(const QStringList& arguments);
 
 // A time as the operator writes it for --since and --until: a date ("2026-12-17", "today", "yesterday"), which
 // is a whole day of this computer's time, or a date and time ("2026-12-17T08:00", "2026-12-17 08:00:30",

@@ -8,18 +8,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr int kTopErrorCodes = 3;
-
-// Figures as they are shown and written: a yield to four places (a hundredth of a percent), units per hour to one.
-double rounded(double value, int places) {
-    const double scale = std::pow(10.0, places);
-    return std::round(value * scale) / scale;
-}
 
 QString numberText(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
@@ -27,47 +19,12 @@ QString numberText(double value) {
 
 } // namespace
 
-std::optional<double> RecordsSummary::Row::yield() const {
-    if (passed + failed == 0)
-        return std::nullopt;
-    return rounded(double(passed) / double(passed + failed), 4);
-}
-
-std::optional<double> RecordsSummary::Row::unitsPerHour() const {
-    const qint64 ms = firstStart.msecsTo(lastEnd);
-    if (ms <= 0)
-        return std::nullopt;
-    return rounded(double(records) * 3600000.0 / double(ms), 1);
-}
-
-QList<QPair<QString, int>> RecordsSummary::Row::topErrorCodes(int most) const {
-    QList<QPair<QString, int>> codes;
-    for (auto it = errorCodes.cbegin(); it != errorCodes.cend(); ++it)
-        codes.append({it.key(), it.value()});
-    // The map is in name order already: a stable sort keeps equal counts so.
-    std::stable_sort(codes.begin(), codes.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    return codes.mid(0, most);
-}
-
 void RecordsSummary::add(const ResultRecord& record) {
     const QDate day = record.endedAt.toLocalTime().date();
     Row& row = byDayAndStation[{day, record.station}];
     row.day = day;
     row.station = record.station;
-    if (record.result == QStringLiteral("ok")) {
-        ++row.passed;
-    } else if (record.result == QStringLiteral("failed")) {
-        ++row.failed;
-        if (!record.errorCode.isEmpty())
-            ++row.errorCodes[record.errorCode];
-    } else if (record.result == QStringLiteral("already_upgraded")) {
-        ++row.alreadyUpgraded;
-    }
-    ++row.records;
-    if (!row.firstStart.isValid() || record.startedAt < row.firstStart)
-        row.firstStart = record.startedAt;
-    if (!row.lastEnd.isValid() || record.endedAt > row.lastEnd)
-        row.lastEnd = record.endedAt;
+    row.add(record);
 }
 
 QList<RecordsSummary::Row> RecordsSummary::rows() const {

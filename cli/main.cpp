@@ -7,6 +7,7 @@
 #include "cli/PortList.h"
 #include "cli/ProgressReport.h"
 #include "cli/RecordsCommand.h"
+#include "cli/RecordsOptions.h"
 #include "cli/Terminal.h"
 #include "line/LineRecords.h"
 #include "line/StationProfile.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
@@ -23,6 +25,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -59,8 +62,36 @@ QByteArray nativeFileArgument(int argc, char* argv[], const QString& file) {
 #endif
 }
 
+// A QCoreApplication, or for a shift report the QGuiApplication its fonts need: made only then, so that
+// everything else runs without the platform's windowing.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!asksForReport(arguments))
+        return std::make_unique<QCoreApplication>(argc, argv);
+        // A PDF needs no display, and a line's script, a cron job or CI has none. Named whatever the environment
+        // names: on Windows the platform linked into the program is the only one there is.
+#ifdef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "windows");
+#else
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    // Choosing the platform looks for a display's socket in the session's runtime folder and warns when there is
+    // no session (root in CI, a cron job): nothing a report's reader needs to hear.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!text.startsWith(QStringLiteral("QStandardPaths: ")))
+            previous(type, context, text);
+    });
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    return application;
+}
+
 int runCli(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
+    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
 

@@ -3,9 +3,9 @@
 # lines: build/velmora on an Xvfb display of its own against devsim paced to a 115200 baud line as Com1, clicked
 # with xdotool as an operator clicks, velmora-cli upgrading two paced devsims in an 80-column tmux pane, and
 # velmora-station with four devsims, two of them paced, the same again with its profile locked for the operator,
-# the same scanning its units' labels, and the station's History view on records of three days. Writes
-# docs/main-window.png, docs/progress-running.png, docs/progress-done.png, docs/station.png, docs/station-locked.png,
-# docs/station-scan.png and docs/history.png (optimised with optipng),
+# the same scanning its units' labels, the station's History view on records of three days, and the first page of a
+# shift report. Writes docs/main-window.png, docs/progress-running.png, docs/progress-done.png, docs/station.png,
+# docs/station-locked.png, docs/station-scan.png, docs/history.png and docs/report.png (optimised with optipng),
 # and the text block of velmora-cli's lines in README.md, between its two markers. Not part of the test command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -265,8 +265,23 @@ QT_QPA_PLATFORM=offscreen build/tests/tst_historyview --picture docs/history.png
     fail "the History view's picture was not made: $(cat "$work/history.log")"
 optipng -quiet -o7 -strip all docs/history.png
 
+echo "== a shift report"
+# A station's morning, kept through the records' own store by the report's suite, printed by velmora-cli as a
+# supervisor prints it, and its page drawn by poppler's pdftoppm, in a thin grey frame.
+QT_QPA_PLATFORM=offscreen build/tests/tst_shiftreport --shift "$work/line-3.records.db" >"$work/shift.log" 2>&1 ||
+    fail "the shift's records were not made: $(cat "$work/shift.log")"
+today=$(date +%F)
+build/velmora-cli records --records "$work/line-3.records.db" --station "Line 3, station A" \
+    --since "${today}T06:00" --until "${today}T14:00" --report "$work/report.pdf" 2>"$work/report.log" ||
+    fail "the shift report was not written: $(cat "$work/report.log")"
+pdftoppm -png -r 100 -f 1 -l 1 -singlefile "$work/report.pdf" "$work/report"
+pngtopnm "$work/report.png" >"$work/report.ppm"
+read -r width height < <(pnmfile "$work/report.ppm" | sed 's/.*, \([0-9]*\) by \([0-9]*\).*/\1 \2/')
+ppmmake rgb:c0/c8/d0 $((width + 2)) $((height + 2)) | pnmpaste "$work/report.ppm" 1 1 | pnmtopng >docs/report.png
+optipng -quiet -o7 -strip all docs/report.png
+
 for png in docs/main-window.png docs/progress-running.png docs/progress-done.png docs/station.png \
-    docs/station-locked.png docs/station-scan.png docs/history.png; do
+    docs/station-locked.png docs/station-scan.png docs/history.png docs/report.png; do
     echo "$png: $(pnmfile <(pngtopnm "$png") | sed 's/.*, \([0-9]* by [0-9]*\).*/\1/'), $(stat -c %s "$png") bytes"
 done
 echo "README.md: velmora-cli's lines updated"

@@ -39,6 +39,7 @@ else
         bash-completion    # the loader and helpers the package's completion files are checked with
         libqt6sql6-sqlite libqt6sql6-psql # Qt's SQL drivers: a station's own records file, and a line's server
         postgresql openssl # the tests' own PostgreSQL server (initdb, pg_ctl, psql) and its TLS certificates
+        poppler-utils      # pdftotext and pdfinfo read the shift reports back; pdftoppm draws the README's page
     )
 fi
 

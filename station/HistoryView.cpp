@@ -1,7 +1,7 @@
 #include "station/HistoryView.h"
 
 #include "station/HistoryRecords.h"
-#include "station/StationRun.h"
+#include "station/StationRecords.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -45,7 +44,7 @@ void setFigure(QTableWidget* table, int row, int column, const QString& text) {
 } // namespace
 
 HistoryView::HistoryView(const StationProfile& start, std::function<LineRecords*()> recordsOfTheRun, QWidget* parent)
-    : QWidget(parent), recordsOfTheRun(std::move(recordsOfTheRun)) {
+    : QWidget(parent), records(new StationRecords(start, std::move(recordsOfTheRun), this)) {
     unitField = new QLineEdit;
     unitField->setObjectName(QStringLiteral("unit"));
     unitField->setPlaceholderText(tr("Type or scan a unit's identity"));
@@ -103,17 +102,9 @@ HistoryView::HistoryView(const StationProfile& start, std::function<LineRecords*
     useProfile(start);
 }
 
-HistoryView::~HistoryView() {
-    // The view's own records go before the view: nothing is asked again of them.
-    if (own)
-        own->disconnect(this);
-}
-
 void HistoryView::useProfile(const StationProfile& newProfile) {
     profile = newProfile;
-    if (own)
-        own->disconnect(this);
-    own.reset();
+    records->useProfile(profile);
     setWindowTitle(profile.name.isEmpty() ? tr("History") : tr("History: %1").arg(profile.name));
     totalsTable->setHorizontalHeaderLabels(
         {tr("The line"), profile.name.isEmpty() ? tr("This station") : profile.name});
@@ -151,50 +142,11 @@ void HistoryView::askTotals() {
     ask(HistoryRecords::todayQuery(QDateTime::currentDateTime()), totalsAsked, &HistoryView::showTotals);
 }
 
-LineRecords* HistoryView::recordsNow(QString* problem) {
-    if (LineRecords* ofTheRun = recordsOfTheRun ? recordsOfTheRun() : nullptr) {
-        // The run's records answer now; two senders would only send the same records to the line's server twice.
-        own.reset();
-        return ofTheRun;
-    }
-    if (!own) {
-        LineRecords::Places places = stationRecordsPlaces(profile);
-        places.resultsFile.clear(); // asking writes nothing there
-        auto opened = std::make_unique<LineRecords>();
-        if (const std::optional<QString> notOpen = opened->open(places)) {
-            *problem = *notOpen;
-            return nullptr; // tried again at the next question
-        }
-        own = std::move(opened);
-    }
-    return own.get();
-}
-
 void HistoryView::ask(const RecordsQuery& query, int& latest, Show show) {
     const int asked = ++latest;
-    QString problem;
-    LineRecords* records = recordsNow(&problem);
-    if (!records) {
-        (this->*show)({}, problem);
-        return;
-    }
-    // Records that go before they answer (the run ended, or began and the view's own went) take the question
-    // with them: it is asked again of those there are then, unless a newer one was asked meanwhile.
-    auto gone = std::make_shared<QMetaObject::Connection>();
-    *gone = connect(records, &QObject::destroyed, this, [this, query, &latest, asked, show] {
-        QMetaObject::invokeMethod(
-            this,
-            [this, query, &latest, asked, show] {
-                if (asked == latest)
-                    ask(query, latest, show);
-            },
-            Qt::QueuedConnection);
-    });
-    QPointer<HistoryView> self(this);
-    records->askRecords(query, [self, gone, &latest, asked, show](const LineRecords::Found& found) {
-        QObject::disconnect(*gone);
-        if (self && asked == latest)
-            (self.data()->*show)(found, {});
+    records->ask(query, [this, &latest, asked, show](const LineRecords::Found& found, const QString& unreadable) {
+        if (asked == latest)
+            (this->*show)(found, unreadable);
     });
 }
 

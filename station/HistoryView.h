@@ -5,11 +5,11 @@
 
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class StationRecords;
 
 // The station's History: a unit's records on every station of the line, newest first, found by its identity as
 // the operator types or scans it (a scanner ends with Enter), and today's totals of the whole line beside the
@@ -22,7 +22,6 @@ public:
     // profile's records itself.
     HistoryView(const StationProfile& profile, std::function<LineRecords*()> recordsOfTheRun,
                 QWidget* parent = nullptr);
-    ~HistoryView() override;
 
     // Another profile: its records are asked again.
     void useProfile(const StationProfile& profile);
@@ -35,9 +34,7 @@ public:
 private:
     // An answer, or why the records could not be asked at all (unreadable).
     using Show = void (HistoryView::*)(const LineRecords::Found& found, const QString& unreadable);
-    LineRecords* recordsNow(QString* problem);
-    // Asks the records there are now; should they go before they answer (the run ended), asks again those there
-    // are then. Only the latest question of each kind is shown.
+    // Only the latest question of each kind is shown.
     void ask(const RecordsQuery& query, int& latest, Show show);
     void askUnit();
     void askTotals();
@@ -45,9 +42,8 @@ private:
     void showTotals(const LineRecords::Found& found, const QString& unreadable);
 
     StationProfile profile;
-    std::function<LineRecords*()> recordsOfTheRun;
-    std::unique_ptr<LineRecords> own; // the profile's records, while the station does not run
-    QString unit;                     // the unit shown
+    StationRecords* records;
+    QString unit; // the unit shown
     int unitAsked = 0;
     int totalsAsked = 0;
 

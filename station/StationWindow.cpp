@@ -1,9 +1,12 @@
 #include "station/StationWindow.h"
 
 #include "line/LockPassword.h"
+#include "report/ReportPdf.h"
 #include "station/HistoryView.h"
 #include "station/PortTile.h"
+#include "station/ReportDialog.h"
 #include "station/SetupDialog.h"
+#include "station/StationRecords.h"
 #include "ui/Artwork.h"
 
 #include <QCloseEvent>
@@ -65,6 +68,11 @@ StationWindow::StationWindow(StationLanguage& language, QWidget* parent) : QMain
     bar->addSeparator();
     historyAction = bar->addAction(QString(), this, &StationWindow::openHistory);
     historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    // Printing a report changes no setup: offered on a locked station too.
+    reportAction = bar->addAction(QString(), this, &StationWindow::printReport);
+    reportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    reportRecords = new StationRecords(
+        {}, [this] { return run ? &run->records() : nullptr; }, this);
     // A shift change: the next operator signs on while the station runs; units already running stay the last's.
     signOnAction = bar->addAction(QString(), this, [this] { signOn(); });
     // One of the two shows, and only for a profile with a lock.
@@ -135,6 +143,7 @@ void StationWindow::nameControls() {
     openAction->setText(tr("Open profile..."));
     setupAction->setText(tr("Set up..."));
     historyAction->setText(tr("History..."));
+    reportAction->setText(tr("Report..."));
     signOnAction->setText(tr("Sign on..."));
     unlockAction->setText(tr("Unlock..."));
     lockAction->setText(tr("Lock"));
@@ -204,6 +213,7 @@ void StationWindow::useProfile(const StationProfile& newProfile) {
     } else if (history) {
         history->useProfile(profile);
     }
+    reportRecords->useProfile(profile);
 }
 
 void StationWindow::layOutTiles() {
@@ -435,6 +445,7 @@ void StationWindow::updateActions() {
     openAction->setEnabled(!running() && !locked());
     setupAction->setEnabled(!running() && !locked());
     historyAction->setEnabled(haveProfile);
+    reportAction->setEnabled(haveProfile);
     signOnAction->setVisible(haveProfile && profile.askOperator);
     const bool hasLock = haveProfile && !profile.lock.isEmpty();
     unlockAction->setVisible(locked());
@@ -467,12 +478,12 @@ void StationWindow::reportActions() {
     const qsizetype tileStops =
         std::count_if(tiles.cbegin(), tiles.cend(), [](const PortTile* tile) { return tile->offersStopOrStart(); });
     const QString text =
-        QStringLiteral(
-            "actions start %1 stop %2 open-profile %3 set-up %4 history %5 tile-stop %6/%7 unlock %8 lock %9")
+        QStringLiteral("actions start %1 stop %2 open-profile %3 set-up %4 history %5 tile-stop %6/%7 unlock %8 lock "
+                       "%9 report %10")
             .arg(state(startAction), state(stopAction), state(openAction), state(setupAction), state(historyAction))
             .arg(tileStops)
             .arg(tiles.size())
-            .arg(state(unlockAction), state(lockAction));
+            .arg(state(unlockAction), state(lockAction), state(reportAction));
     if (text == reportedActions)
         return;
     reportedActions = text;
@@ -584,4 +595,56 @@ void StationWindow::openHistory() {
     history->show();
     history->raise();
     history->activateWindow();
+}
+
+void StationWindow::printReport() {
+    if (!haveProfile)
+        return;
+    ReportDialog dialog(profile.name, QDateTime::currentDateTime(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const RecordsQuery query = dialog.query();
+    const QString path = dialog.file();
+    const ShiftReport::Scope scope{query.station, query.since, query.until};
+    statusBar()->showMessage(tr("Writing the shift report to %1: asking the records...").arg(path));
+    qCDebug(lcStation, "report asked %s", qPrintable(path));
+    reportRecords->ask(
+        query, [this, scope, most = query.most, path](const LineRecords::Found& found, const QString& unreadable) {
+            writeReport(scope, most, path, found, unreadable);
+        });
+}
+
+void StationWindow::writeReport(const ShiftReport::Scope& scope, int most, const QString& path,
+                                const LineRecords::Found& found, const QString& unreadable) {
+    QString message;
+    if (!unreadable.isEmpty()) {
+        message = tr("The shift report is not written: the records cannot be read: %1").arg(unreadable);
+        statusBar()->showMessage(message);
+        qCDebug(lcStation, "report not written: %s", qPrintable(message));
+        return;
+    }
+    ShiftReport report(scope);
+    for (const ResultRecord& record : found.records)
+        report.add(record);
+    // libpq's reasons come on several lines: the page has one.
+    QString source = found.fromTheLine         ? tr("From the line's records.")
+                     : found.problem.isEmpty() ? tr("From this station's records.")
+                                               : tr("From this station's records only, as the line's could not be "
+                                                    "asked: %1.")
+                                                     .arg(found.problem.simplified());
+    if (found.records.size() >= most)
+        source += u' ' + tr("Only the latest %1 records are counted.").arg(most);
+    const std::variant<int, QString> written = ReportPdf::write(report, source, path);
+    if (const QString* why = std::get_if<QString>(&written)) {
+        message = tr("The shift report is not written: %1").arg(*why);
+        qCDebug(lcStation, "report not written: %s", qPrintable(*why));
+    } else {
+        const int pages = std::get<int>(written);
+        message = pages == 1 ? tr("The shift report is written to %1 (1 page).").arg(path)
+                             : tr("The shift report is written to %1 (%2 pages).").arg(path, QString::number(pages));
+        qCDebug(lcStation, "report written %s: records %d passed %d failed %d already upgraded %d; %s",
+                qPrintable(path), report.totals().records, report.totals().passed, report.totals().failed,
+                report.totals().alreadyUpgraded, qPrintable(source));
+    }
+    statusBar()->showMessage(message);
 }

@@ -2,6 +2,7 @@
 
 #include "flow/QtTimers.h"
 #include "line/StationProfile.h"
+#include "report/ShiftReport.h"
 #include "station/StationLanguage.h"
 #include "station/StationModel.h"
 #include "station/StationRun.h"
@@ -15,6 +16,7 @@
 
 class HistoryView;
 class PortTile;
+class StationRecords;
 class QAction;
 class QGridLayout;
 class QLabel;
@@ -56,6 +58,10 @@ private:
     void openProfile();
     void setUp();
     void openHistory();
+    // Report...: asks the span, the records and the file, then writes the shift report once the records answer.
+    void printReport();
+    void writeReport(const ShiftReport::Scope& scope, int most, const QString& path, const LineRecords::Found& found,
+                     const QString& unreadable);
     void layOutTiles();
     void refreshTiles();
     // A label scanned on tile index, for its port.
@@ -107,11 +113,13 @@ private:
     QAction* openAction;
     QAction* setupAction;
     QAction* historyAction;
+    QAction* reportAction;
     QAction* signOnAction;
     QAction* unlockAction;
     QAction* lockAction;
     QLabel* lockNote = nullptr;    // in the status bar, once a profile has a lock
     QPointer<HistoryView> history; // one at a time, beside the station
+    StationRecords* reportRecords; // what the shift reports are written from
     QWidget* tileArea;
     QGridLayout* grid;
     QLabel* totals;

@@ -8,6 +8,7 @@
 #include "cli/RecordsOptions.h"
 #include "line/LocalDatabase.h"
 #include "support/CliProcess.h"
+#include "support/PdfText.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -378,6 +380,14 @@ private slots:
             << QStringList{"--records", "@db", "--port", "Com1"} << 2 << "Unknown option 'port'";
         QTest::newRow("a profile that is not there")
             << QStringList{"--profile", "@none.vstation"} << 2 << "none.vstation";
+        QTest::newRow("a report into a folder that is not there")
+            << QStringList{"--records", "@db", "--report", "@nowhere/report.pdf"} << 1
+            << "records: the report is not written: cannot write @nowhere/report.pdf: ";
+        QTest::newRow("a report has no format")
+            << QStringList{"--records", "@db", "--report", "@r.pdf", "--format", "csv"} << 2
+            << "--report and --format do not go together";
+        QTest::newRow("a report is no summary") << QStringList{"--records", "@db", "--summary", "--report", "@r.pdf"}
+                                                << 2 << "--report and --summary do not go together";
     }
     void problems() {
         QFETCH(QStringList, arguments);
@@ -402,12 +412,44 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), before);
     }
 
+    // The shift report of a station's day, from the real program: its totals and error codes those of the day's
+    // summary, counted the same way.
+    void aShiftReport() {
+        const QString pdf = work.filePath("day-1.pdf");
+        const Run r = run({"--records", database, "--report", pdf, "--since", "2025-11-03", "--until", "2025-11-03",
+                           "--station", kStationA});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY2(r.err.contains(QStringLiteral("records: wrote the shift report %1, 1 page").arg(pdf)),
+                 qPrintable(r.err));
+#ifdef Q_OS_WIN
+        // Under Wine no reader of PDFs runs beside: tst_wincli reads the Windows program's report with pdftotext.
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY2(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"), bytes.left(64).constData());
+#else
+        const PdfText::Read read = PdfText::text(pdf);
+        QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
+        // As the summary's row of that day and station: 2 passed, 3 failed, 40.0 %, 2.5 units per hour.
+        for (const char* pattern : {"Shift report\\s+Line 3, station A\\n", "From 2025-11-03 00:00 to 2025-11-04 00:00",
+                                    "From the records database line-3\\.records\\.db\\.",
+                                    "Units per hour\\s*\\n\\s*2\\s+3\\s+40[.,]0 %\\s+0\\s+2[.,]5\\n",
+                                    "no_answer\\s+2\\s+66[.,]7 %\\n", "port_lost\\s+1\\s+33[.,]3 %\\n",
+                                    "SHA-256\\s+9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"})
+            QVERIFY2(QRegularExpression(QString::fromLatin1(pattern)).match(read.text).hasMatch(),
+                     qPrintable(QString::fromLatin1(pattern) + u'\n' + read.text));
+        QVERIFY2(!read.text.contains(kStationB), qPrintable(read.text));
+#endif
+    }
+
     // --help answers on stdout with 0, with the times and formats explained.
     void help() {
         const Run r = run({"--help"});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.err, QString());
-        for (const char* has : {"records (--records FILE|URL | --profile FILE)", "--summary", "yesterday", "RFC 4180"})
+        for (const char* has : {"records (--records FILE|URL | --profile FILE)", "--summary", "yesterday", "RFC 4180",
+                                "--report FILE.pdf"})
             QVERIFY2(r.out.contains(has), r.out.constData());
     }
 

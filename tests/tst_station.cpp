@@ -8,6 +8,7 @@
 #include "line/StationProfile.h"
 #include "support/BlockLayout.h"
 #include "support/DevsimProcess.h"
+#include "support/PdfText.h"
 #include "support/WaitUntil.h"
 #include "support/XDoTool.h"
 
@@ -377,6 +378,44 @@ private slots:
         QVERIFY(XDoTool::key(QStringLiteral("Return")));
         QVERIFY2(station.waitFor("velmora.station: history SN-70512: 1 record, from this station's records", 30000),
                  qPrintable(station.messages));
+    }
+
+    // Report... from the keyboard on a station locked for its operator, while it runs: the span as offered (today
+    // from midnight to now), the file's name typed over the one suggested, and the shift report of the station's
+    // own records written without holding up the window, then read back.
+    void aShiftReportOfTheStationsRecords() {
+        const QByteArray content = patternBytes(3000);
+        writeTestFile(work.filePath("report.bin"), content);
+        DevsimProcess unit(QStringLiteral(DEVSIM_PATH), {"--poll-ms", "100", "--serial", "SN-80123"}, config(), 7);
+        const QString lock = "pbkdf2-sha256$1000$c3RhdGlvbiBzYWx0IDE2Yg==$e/QvaTYueK9kHLGbZgQO6sQjly6y2OaS7iKwTTP51bc=";
+        const QString results = work.filePath("report.jsonl");
+        const QString profile =
+            writeProfile(work.filePath("report.vstation"),
+                         {"name = Station 7", "image = report.bin", "sha256 = " + sha256(content), "port = Com7",
+                          "id-pattern = Serial: (\\S+)", "results = report.jsonl", "lock = " + lock});
+        Station station(config(), {"--operator", "--start", profile});
+        QVERIFY2(waitUntil([&] { return records(results).size() == 1; }, 60000), qPrintable(station.messages));
+        QVERIFY2(station.waitFor("set-up off history on tile-stop 0/1 unlock on lock off report on"),
+                 qPrintable(station.messages));
+        const QString window = XDoTool::waitForWindow(QStringLiteral("Velmora Station: Station 7"), 30000);
+        QVERIFY(!window.isEmpty());
+        QVERIFY(XDoTool::focus(window, 10000) && XDoTool::key(QStringLiteral("ctrl+r")));
+        const QString dialog = XDoTool::waitForWindow(QStringLiteral("Shift report"), 30000);
+        QVERIFY2(!dialog.isEmpty(), qPrintable(station.messages));
+        const QString pdf = work.filePath("station-7.pdf");
+        QVERIFY(XDoTool::focus(dialog, 10000) && XDoTool::type(pdf) && XDoTool::key(QStringLiteral("Return")));
+        QVERIFY2(station.waitFor("velmora.station: report written " + pdf +
+                                     ": records 1 passed 1 failed 0 already "
+                                     "upgraded 0; From this station's records.",
+                                 60000),
+                 qPrintable(station.messages));
+        const PdfText::Read read = PdfText::text(pdf);
+        QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
+        for (const QString& pattern :
+             {QStringLiteral("Shift report\\s+Station 7\\n"), QStringLiteral("From this station's records\\."),
+              QStringLiteral("\\n\\s*1\\s+0\\s+100[.,]0 %\\s+0\\s"), QStringLiteral("Image\\s+report\\.bin"),
+              QStringLiteral("SHA-256\\s+") + sha256(content), QStringLiteral("Com7\\s+SN-80123\\s+\\d")})
+            QVERIFY2(QRegularExpression(pattern).match(read.text).hasMatch(), qPrintable(pattern + "\n" + read.text));
     }
 
     // A line that asks who works at it: Start asks, a badge scanner types the name and Enter, and every record

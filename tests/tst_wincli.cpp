@@ -7,6 +7,7 @@
 #include "support/BlockLayout.h"
 #include "support/CliProcess.h"
 #include "support/DevsimProcess.h"
+#include "support/PdfText.h"
 #include "support/WaitUntil.h"
 #include "support/WineSession.h"
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -25,6 +27,7 @@
 #include <QUuid>
 
 #include "line/LineServer.h"
+#include "line/LocalDatabase.h"
 
 #include <memory>
 
@@ -253,6 +256,48 @@ private slots:
             QCOMPARE(r.value("device").toInt(), k + 1);
             QCOMPARE(r.value("passes").toInt(), k + 1);
         }
+    }
+
+    // velmora-cli.exe records --report: the Windows program draws the shift report of a station's records (with
+    // the fonts Windows has, on its own platform) into a PDF that reads back here as it does on Linux.
+    void aShiftReportOfAStationsRecords() {
+        const QString database = files->filePath(QStringLiteral("line-3.records.db"));
+        {
+            LocalDatabase db;
+            QCOMPARE(db.open(database), std::nullopt);
+            const QDateTime end(QDate(2025, 11, 3), QTime(8, 0));
+            for (int n = 1; n <= 3; ++n) {
+                ResultRecord r;
+                r.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                r.endedAt = end.addSecs(n * 600).toUTC();
+                r.startedAt = r.endedAt.addSecs(-60);
+                r.host = QStringLiteral("station-pc");
+                r.toolVersion = QStringLiteral("1.3.0");
+                r.station = QStringLiteral("Line 3, station A");
+                r.port = QStringLiteral("COM%1").arg(n);
+                r.result = n == 2 ? QStringLiteral("failed") : QStringLiteral("ok");
+                r.errorCode = n == 2 ? QStringLiteral("no_answer") : QString();
+                r.deviceId = QStringLiteral("SN-%1").arg(n);
+                r.file = QStringLiteral("C:/fw/fw-2.4.bin");
+                r.bytes = 5000;
+                r.sha256 = sha256(patternBytes(5000));
+                r.seconds = 60;
+                r.operatorName = QStringLiteral("Anna Berg");
+                QCOMPARE(db.keep(r, false), std::nullopt);
+            }
+        }
+        const QString pdf = files->filePath(QStringLiteral("report.pdf"));
+        WineCli cli(exe, {"records", "--records", WineSession::windowsPath(database), "--report",
+                          WineSession::windowsPath(pdf), "--station", "Line 3, station A"});
+        QVERIFY2(cli.finish(kRunMs) == 0, qPrintable(cli.out + cli.err));
+        const PdfText::Read read = PdfText::text(pdf);
+        QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem + cli.err));
+        for (const QString& pattern :
+             {QStringLiteral("Shift report\\s+Line 3, station A\\n"),
+              QStringLiteral("Units per hour\\s*\\n\\s*2\\s+1\\s+66[.,]7 %\\s+0\\s"),
+              QStringLiteral("Operators\\s+Anna Berg\\n"), QStringLiteral("no_answer\\s+1\\s+100[.,]0 %\\n"),
+              QStringLiteral("SHA-256\\s+") + QString::fromLatin1(sha256(patternBytes(5000)))})
+            QVERIFY2(QRegularExpression(pattern).match(read.text).hasMatch(), qPrintable(pattern + u'\n' + read.text));
     }
 };
 
