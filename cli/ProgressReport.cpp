@@ -115,8 +115,8 @@ void ProgressReport::deviceEnded(PortLine& port, const DeviceResult& result) {
         howItWent += QStringLiteral("; the device reported: ") + result.verdict;
     if (result.alreadyUpgraded) {
         w.ended = QStringLiteral("already upgraded");
-        w.endedDetails = result.alreadyUpgraded->text();
-        howItWent = QStringLiteral("ALREADY UPGRADED: ") + result.alreadyUpgraded->text();
+        w.endedDetails = result.alreadyUpgraded->text().shown();
+        howItWent = QStringLiteral("ALREADY UPGRADED: ") + result.alreadyUpgraded->text().shown();
     }
     if (result.onlyThisStationAsked)
         howItWent += QStringLiteral(" (only this station's records were asked: %1)").arg(result.whyOnlyThisStation);
