@@ -62,7 +62,7 @@ private slots:
         SerialComm comm;
         QVERIFY(!comm.comm_Init(std::int16_t(missing - 1)));
         QVERIFY(!comm.PortOpen());
-        QCOMPARE(comm.lastOpenFailure(), QStringLiteral("No such device: COM%1.").arg(missing));
+        QCOMPARE(comm.lastOpenFailure().english(), QStringLiteral("No such device: COM%1.").arg(missing));
     }
 #else
     void mapping() {
