@@ -106,8 +106,8 @@ void ProgressReport::deviceEnded(PortLine& port, const DeviceResult& result) {
     QString howItWent;
     if (result.alreadyUpgraded) {
         w.ended = QStringLiteral("already upgraded");
-        w.endedDetails = result.alreadyUpgraded->text();
-        howItWent = QStringLiteral("ALREADY UPGRADED: %1").arg(result.alreadyUpgraded->text());
+        w.endedDetails = result.alreadyUpgraded->text().shown();
+        howItWent = QStringLiteral("ALREADY UPGRADED: %1").arg(result.alreadyUpgraded->text().shown());
     } else if (!result.ok()) {
         //: How a device's upgrade ended. "failed" is the result's word as the records have it: it stays English
         howItWent = tr("failed at %1 %: %2").arg(QString::number(result.percent), result.error.shown());

@@ -9,7 +9,7 @@ DeviceLogFile::DeviceLogFile(const QString& path, Clock clock) : clock(std::move
         return;
     file.setFileName(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        openProblem = QStringLiteral("cannot write the log %1: %2").arg(path, file.errorString());
+        openProblem = tr("cannot write the log %1: %2").arg(path, file.errorString());
 }
 
 void DeviceLogFile::deviceText(const QString& shownText) {

@@ -1,5 +1,6 @@
 #include "line/LineOptions.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -23,6 +24,11 @@ std::optional<int> wholeNumber(const QString& value, int min, int max) {
     if (!ok || n < min || n > max)
         return std::nullopt;
     return n;
+}
+
+QString noRegularExpression(const QString& option, const QString& value, const QRegularExpression& re) {
+    return QCoreApplication::translate("LineOptions", "%1 '%2' is no regular expression: %3")
+        .arg(option, value, re.errorString());
 }
 
 } // namespace
@@ -62,7 +68,8 @@ std::optional<QString> apply(LineSettings& s, const QString& name, const QString
             ms = *v;
             return std::nullopt;
         }
-        return QStringLiteral("%1 takes a number of seconds above 0 and up to %2, not '%3'")
+        //: %1 is the setting's name (--answer-timeout on the command line, answer-timeout in a profile)
+        return QCoreApplication::translate("LineOptions", "%1 takes a number of seconds above 0 and up to %2, not '%3'")
             .arg(option)
             .arg(kLongestTimeoutSeconds)
             .arg(value);
@@ -72,7 +79,8 @@ std::optional<QString> apply(LineSettings& s, const QString& name, const QString
             n = *v;
             return std::nullopt;
         }
-        return QStringLiteral("%1 takes a whole number from %2 to %3, not '%4'")
+        //: %1 is the setting's name (--baud on the command line, baud in a profile)
+        return QCoreApplication::translate("LineOptions", "%1 takes a whole number from %2 to %3, not '%4'")
             .arg(option)
             .arg(min)
             .arg(max)
@@ -96,22 +104,24 @@ std::optional<QString> apply(LineSettings& s, const QString& name, const QString
         return numberInto(s.count, 1, 1000000000);
     if (name == QStringLiteral("ready-text")) {
         if (value.isEmpty())
-            return QStringLiteral("%1 takes a text to wait for").arg(option);
+            return QCoreApplication::translate("LineOptions", "%1 takes a text to wait for").arg(option);
         s.readyText = value;
         return std::nullopt;
     }
     if (name == QStringLiteral("pass-text") || name == QStringLiteral("fail-text")) {
         if (value.isEmpty())
-            return QStringLiteral("%1 takes a text to look for").arg(option);
+            return QCoreApplication::translate("LineOptions", "%1 takes a text to look for").arg(option);
         (name == QStringLiteral("pass-text") ? s.passTexts : s.failTexts) << value;
         return std::nullopt;
     }
     if (name == QStringLiteral("id-pattern")) {
         const QRegularExpression re(value);
         if (!re.isValid())
-            return QStringLiteral("%1 '%2' is no regular expression: %3").arg(option, value, re.errorString());
+            return noRegularExpression(option, value, re);
         if (re.captureCount() < 1)
-            return QStringLiteral("%1 '%2' needs a capture group around the identity, as in 'Serial: (\\S+)'")
+            //: The example in quotes is a regular expression, as it is written
+            return QCoreApplication::translate(
+                       "LineOptions", "%1 '%2' needs a capture group around the identity, as in 'Serial: (\\S+)'")
                 .arg(option, value);
         s.idPattern = value;
         return std::nullopt;
@@ -121,7 +131,9 @@ std::optional<QString> apply(LineSettings& s, const QString& name, const QString
                                               {QStringLiteral("output"), NextDevice::Output},
                                               {QStringLiteral("enter"), NextDevice::Enter}};
         if (!modes.contains(value))
-            return QStringLiteral("%1 is replug, output or enter, not '%2'").arg(option, value);
+            //: replug, output and enter are the setting's values, as they are written
+            return QCoreApplication::translate("LineOptions", "%1 is replug, output or enter, not '%2'")
+                .arg(option, value);
         s.nextDevice = modes.value(value);
         return std::nullopt;
     }
@@ -130,14 +142,16 @@ std::optional<QString> apply(LineSettings& s, const QString& name, const QString
                                         {QStringLiteral("required"), Scan::Required},
                                         {QStringLiteral("match"), Scan::Match}};
         if (!modes.contains(value))
-            return QStringLiteral("%1 is required, match or off, not '%2'").arg(option, value);
+            //: required, match and off are the setting's values, as they are written
+            return QCoreApplication::translate("LineOptions", "%1 is required, match or off, not '%2'")
+                .arg(option, value);
         s.scan = modes.value(value);
         return std::nullopt;
     }
     if (name == QStringLiteral("scan-pattern")) {
         const QRegularExpression re(value);
         if (value.isEmpty() || !re.isValid())
-            return QStringLiteral("%1 '%2' is no regular expression: %3").arg(option, value, re.errorString());
+            return noRegularExpression(option, value, re);
         s.scanPattern = value;
         return std::nullopt;
     }
@@ -149,27 +163,43 @@ std::optional<QString> apply(LineSettings& s, const QString& name, const QString
         s.reupgrade = true;
         return std::nullopt;
     }
-    return QStringLiteral("%1 is no setting of the line").arg(option);
+    return QCoreApplication::translate("LineOptions", "%1 is no setting of the line").arg(option);
 }
 
 std::optional<QString> check(const LineSettings& s, const QSet<QString>& given, const QString& prefix) {
     if (s.noRequest && given.contains(QStringLiteral("ready-text")))
-        return QStringLiteral("%1ready-text waits for the answer to a request that %1no-request does not send")
+        //: %1 is "--" on the command line and nothing in a profile: %1ready-text is the setting's name
+        return QCoreApplication::translate(
+                   "LineOptions", "%1ready-text waits for the answer to a request that %1no-request does not send")
             .arg(prefix);
     // A line that holds a fail text fails the device: a text that is both could never pass one.
     for (const QString& text : s.passTexts)
         if (s.failTexts.contains(text))
-            return QStringLiteral("'%1' is both a %2pass-text and a %2fail-text").arg(text, prefix);
+            //: %2 is "--" on the command line and nothing in a profile: %2pass-text is the setting's name
+            return QCoreApplication::translate("LineOptions", "'%1' is both a %2pass-text and a %2fail-text")
+                .arg(text, prefix);
     if (given.contains(QStringLiteral("scan-pattern")) && s.scan == Scan::Off)
-        return QStringLiteral("%1scan-pattern checks the labels that %1scan asks for: give %1scan required or match")
+        //: %1 is "--" on the command line and nothing in a profile; required and match are values, as written
+        return QCoreApplication::translate(
+                   "LineOptions",
+                   "%1scan-pattern checks the labels that %1scan asks for: give %1scan required or match")
             .arg(prefix);
     if (s.scan == Scan::Match && s.idPattern.isEmpty())
-        return QStringLiteral("%1scan match compares the label with the identity the unit prints: give %1id-pattern")
+        //: %1 is "--" on the command line and nothing in a profile; match is a value, as written
+        return QCoreApplication::translate(
+                   "LineOptions",
+                   "%1scan match compares the label with the identity the unit prints: give %1id-pattern")
             .arg(prefix);
     if (s.scan != Scan::Off && !s.loop)
-        return QStringLiteral("%1scan asks for each unit's label in a production loop: give %1loop").arg(prefix);
+        //: %1 is "--" on the command line and nothing in a profile: %1scan is the setting's name
+        return QCoreApplication::translate("LineOptions",
+                                           "%1scan asks for each unit's label in a production loop: give %1loop")
+            .arg(prefix);
     if (given.contains(QStringLiteral("verdict-timeout")) && !s.waitsForVerdict())
-        return QStringLiteral("%1verdict-timeout waits for %1pass-text or %1fail-text: give one").arg(prefix);
+        //: %1 is "--" on the command line and nothing in a profile: %1verdict-timeout is the setting's name
+        return QCoreApplication::translate("LineOptions",
+                                           "%1verdict-timeout waits for %1pass-text or %1fail-text: give one")
+            .arg(prefix);
     return std::nullopt;
 }
 

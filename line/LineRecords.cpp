@@ -1,5 +1,7 @@
 #include "line/LineRecords.h"
 
+#include "line/TimeoutText.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSemaphore>
@@ -150,10 +152,14 @@ LineRecords::Places LineRecords::placesFor(const QString& resultsFile, const QSt
 QString LineRecords::waitingText(int count, const QString& why) {
     if (count <= 0)
         return {};
-    const QString records =
-        count == 1 ? QStringLiteral("1 record waits") : QStringLiteral("%1 records wait").arg(count);
-    return why.isEmpty() ? QStringLiteral("%1 for the line's database").arg(records)
-                         : QStringLiteral("%1 for the line's database: %2").arg(records, why);
+    if (why.isEmpty())
+        return count == 1 ? tr("1 record waits for the line's database")
+                          : tr("%1 records wait for the line's database").arg(count);
+    if (count == 1)
+        //: %1: what the line's database, or the way to it, said
+        return tr("1 record waits for the line's database: %1").arg(why);
+    //: %2: what the line's database, or the way to it, said
+    return tr("%1 records wait for the line's database: %2").arg(QString::number(count), why);
 }
 
 LineRecords::LineRecords(QObject* parent) : QObject(parent) {
@@ -194,8 +200,7 @@ std::optional<QString> LineRecords::open(const Places& wanted) {
         &local,
         [this, &problem] {
             if (!places.resultsFile.isEmpty() && !resultsFile.open(places.resultsFile)) {
-                problem =
-                    QStringLiteral("cannot write the results file %1: %2").arg(places.resultsFile, resultsFile.error());
+                problem = tr("cannot write the results file %1: %2").arg(places.resultsFile, resultsFile.error());
             } else if (!places.database.isEmpty()) {
                 database = std::make_unique<LocalDatabase>();
                 problem = database->open(places.database);
@@ -273,7 +278,7 @@ void LineRecords::askPassed(const QString& deviceId, const QByteArray& sha256, A
             answer.why =
                 asking->line
                     ? asking->problemLine
-                    : QStringLiteral("the line's database did not answer within %1 s").arg(kAskServerMs / 1000);
+                    : tr("the line's database did not answer within %1").arg(timeoutText(kAskServerMs).shown());
         }
         asking->answered(answer);
     };

@@ -20,6 +20,10 @@ const QString kConnectOptions =
 
 const QString kSchemaTable = QStringLiteral("velmora_schema");
 
+QString notConnected() {
+    return QCoreApplication::translate("LineServer", "not connected");
+}
+
 } // namespace
 
 LineServer::LineServer(QString place)
@@ -37,14 +41,15 @@ bool LineServer::namesServer(const QString& place) {
 std::optional<QString> LineServer::problemWith(const QString& place) {
     // Qt's driver turns every ";" of the options into a space: a name with one would reach libpq changed.
     if (namesServer(place) && place.contains(u';'))
-        return QStringLiteral("the line's database '%1' is named with a ';', which Velmora cannot pass on").arg(place);
-    const QString why = QStringLiteral("the line's database is named with a password: keep the password in libpq's "
-                                       "password file (PGPASSFILE, ~/.pgpass, %APPDATA%\\postgresql\\pgpass.conf) or "
-                                       "a service file, never in a profile or on the command line");
+        return tr("the line's database '%1' is named with a ';', which Velmora cannot pass on").arg(place);
+    //: The names in brackets are libpq's names for its password file, as they are written
+    const QString why = tr("the line's database is named with a password: keep the password in libpq's password "
+                           "file (PGPASSFILE, ~/.pgpass, %APPDATA%\\postgresql\\pgpass.conf) or a service file, "
+                           "never in a profile or on the command line");
     if (place.startsWith(QStringLiteral("postgresql://")) || place.startsWith(QStringLiteral("postgres://"))) {
         const QUrl url(place);
         if (!url.isValid())
-            return QStringLiteral("'%1' is no connection URI").arg(place);
+            return tr("'%1' is no connection URI").arg(place);
         if (!url.password().isEmpty() || QUrlQuery(url).hasQueryItem(QStringLiteral("password")))
             return why;
         return std::nullopt;
@@ -85,14 +90,14 @@ bool LineServer::connected() const {
 
 std::optional<QString> LineServer::connect() {
     if (newerSchema)
-        return QStringLiteral("the line's database is of a newer Velmora");
+        return tr("the line's database is of a newer Velmora");
     if (connected())
         return std::nullopt;
     QSqlDatabase db = QSqlDatabase::contains(connection)
                           ? QSqlDatabase::database(connection, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
     if (!db.isValid())
-        return QStringLiteral("the PostgreSQL driver of Qt (QPSQL) is not installed");
+        return tr("the PostgreSQL driver of Qt (QPSQL) is not installed");
     // Qt's driver joins the options with spaces after its own (none here): the server's name, then the time-outs.
     db.setConnectOptions(connectionString(name) + u';' + kConnectOptions);
     if (!db.open())
@@ -130,8 +135,8 @@ std::optional<QString> LineServer::checkSchema() {
         version = q.value(0).toInt();
     if (version > RecordsTable::kSchemaVersion) {
         newerSchema = true;
-        return QStringLiteral("the line's database is of a newer Velmora (its schema is version %1, this Velmora "
-                              "knows up to %2): use that Velmora or a later one")
+        return tr("the line's database is of a newer Velmora (its schema is version %1, this Velmora knows up to "
+                  "%2): use that Velmora or a later one")
             .arg(version)
             .arg(RecordsTable::kSchemaVersion);
     }
@@ -148,10 +153,9 @@ std::optional<QString> LineServer::checkSchema() {
             if (!q.exec(step)) {
                 const QString problem = RecordsTable::problemOf(q.lastError());
                 db.rollback();
-                return QStringLiteral("the line's database has no records table of version %1, and this role "
-                                      "cannot make it (%2): make it with the SQL in Velmora's README")
-                    .arg(next)
-                    .arg(problem);
+                return tr("the line's database has no records table of version %1, and this role cannot make it "
+                          "(%2): make it with the SQL in Velmora's README")
+                    .arg(QString::number(next), problem);
             }
         if (!db.commit())
             return RecordsTable::problemOf(db.lastError());
@@ -162,7 +166,7 @@ std::optional<QString> LineServer::checkSchema() {
 std::optional<QString> LineServer::send(const QList<ResultRecord>& records) {
     QSqlDatabase db = QSqlDatabase::database(connection, false);
     if (!db.isOpen())
-        return QStringLiteral("not connected");
+        return notConnected();
     if (!db.transaction())
         return RecordsTable::problemOf(db.lastError());
     for (const ResultRecord& record : records) {
@@ -181,7 +185,7 @@ std::optional<QString> LineServer::send(const QList<ResultRecord>& records) {
 std::optional<PreviousPass> LineServer::passedBefore(const QString& deviceId, const QByteArray& sha256,
                                                      QString* problem) {
     if (!passQuery) {
-        *problem = QStringLiteral("not connected");
+        *problem = notConnected();
         return std::nullopt;
     }
     return RecordsTable::passedBefore(*passQuery, deviceId, sha256, problem);

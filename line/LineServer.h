@@ -3,6 +3,7 @@
 #include "line/PreviousPass.h"
 #include "line/ResultRecord.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
@@ -15,6 +16,8 @@
 // %APPDATA%\postgresql\pgpass.conf) or a service file, as PostgreSQL users expect. A station needs only INSERT
 // and SELECT on the records' table; it need not own it. One connection per object, used on one thread.
 class LineServer {
+    Q_DECLARE_TR_FUNCTIONS(LineServer)
+
 public:
     explicit LineServer(QString place);
     ~LineServer();

@@ -56,11 +56,10 @@ void LineSession::recorded(PortLine& port, DeviceResult result, const QString& p
     result.recordProblem = problem;
     if (!problem.isEmpty() && !recordsLost) {
         recordsLost = true;
-        events.notice(nullptr, QStringLiteral("the result of %1's device %2 could not be stored in %3: %4; no "
-                                              "further device is started")
-                                   .arg(port.portName())
-                                   .arg(result.device)
-                                   .arg(records->where(), problem));
+        //: %1: the port, %2: the device's number on it, %3: where the records go, %4: why
+        events.notice(nullptr, tr("the result of %1's device %2 could not be stored in %3: %4; no further device is "
+                                  "started")
+                                   .arg(port.portName(), QString::number(result.device), records->where(), problem));
     }
     events.deviceEnded(port, result);
     if (recordsLost)

@@ -3,6 +3,7 @@
 #include "line/PortLine.h"
 #include "line/RecordStore.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
 // interrupted, or a result could not be stored; then every port that is not busy with a device stops at once,
 // and every device that is still undecided or unrecorded is decided and recorded before the run ends.
 class LineSession : public PortLineEvents {
+    Q_DECLARE_TR_FUNCTIONS(LineSession)
+
 public:
     // Why the run ended, for the exit status.
     enum class Ending { AllPassed, SomeFailed, RecordsLost, Interrupted };

@@ -29,31 +29,28 @@ std::optional<QString> LocalDatabase::open(const QString& path, Use use) {
     file = path;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     if (!db.isValid())
-        return QStringLiteral("the SQLite driver of Qt (QSQLITE) is not installed");
+        return tr("the SQLite driver of Qt (QSQLITE) is not installed");
     db.setDatabaseName(path);
     // Another writer (the line's sender, a second program on the file) holds the lock only for a moment.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db.open())
-        return QStringLiteral("cannot open the records database %1: %2")
-            .arg(path, RecordsTable::problemOf(db.lastError()));
+        return tr("cannot open the records database %1: %2").arg(path, RecordsTable::problemOf(db.lastError()));
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-        return QStringLiteral("%1 is no records database: %2").arg(path, RecordsTable::problemOf(q.lastError()));
+        return tr("%1 is no records database: %2").arg(path, RecordsTable::problemOf(q.lastError()));
     const int version = q.value(0).toInt();
     q.finish();
     // A database of another program's (a wrong path) is never made into ours.
     if (version == 0 &&
         (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next() || q.value(0).toInt() > 0))
-        return QStringLiteral("%1 is no records database").arg(path);
+        return tr("%1 is no records database").arg(path);
     q.finish();
     if (use == Use::Read && version == 0)
-        return QStringLiteral("%1 holds no records yet").arg(path);
+        return tr("%1 holds no records yet").arg(path);
     if (version > RecordsTable::kSchemaVersion)
-        return QStringLiteral("the records database %1 is of a newer Velmora (its schema is version %2, this Velmora "
-                              "knows up to %3): use that Velmora or a later one")
-            .arg(path)
-            .arg(version)
-            .arg(RecordsTable::kSchemaVersion);
+        return tr("the records database %1 is of a newer Velmora (its schema is version %2, this Velmora knows up to "
+                  "%3): use that Velmora or a later one")
+            .arg(path, QString::number(version), QString::number(RecordsTable::kSchemaVersion));
     if (use == Use::Read)
         return std::nullopt;
     // A commit is on the disk when it returns: a power cut loses no record that was shown.
@@ -72,7 +69,7 @@ std::optional<QString> LocalDatabase::open(const QString& path, Use use) {
             if (!q.exec(step)) {
                 const QString problem = RecordsTable::problemOf(q.lastError());
                 db.rollback();
-                return QStringLiteral("cannot set up the records database %1: %2").arg(path, problem);
+                return tr("cannot set up the records database %1: %2").arg(path, problem);
             }
         if (!db.commit())
             return QStringLiteral("%1: %2").arg(path, RecordsTable::problemOf(db.lastError()));
@@ -83,7 +80,7 @@ std::optional<QString> LocalDatabase::open(const QString& path, Use use) {
 std::optional<QString> LocalDatabase::keep(const ResultRecord& record, bool forServer) {
     QSqlDatabase db = QSqlDatabase::database(connection, false);
     if (!db.isOpen())
-        return QStringLiteral("the records database is not open");
+        return tr("the records database is not open");
     if (!db.transaction())
         return RecordsTable::problemOf(db.lastError());
     QSqlQuery q(db);

@@ -3,6 +3,7 @@
 #include "line/PreviousPass.h"
 #include "line/ResultRecord.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -12,6 +13,8 @@
 // (WAL, full synchronous commits); those the line's server has not confirmed yet wait in an outbox, in the order
 // made. One connection per object, used on one thread; several may share a file.
 class LocalDatabase {
+    Q_DECLARE_TR_FUNCTIONS(LocalDatabase)
+
 public:
     LocalDatabase();
     ~LocalDatabase();

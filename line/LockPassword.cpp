@@ -1,5 +1,6 @@
 #include "line/LockPassword.h"
 
+#include <QCoreApplication>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -34,21 +35,21 @@ std::optional<QByteArray> fromBase64(const QString& text) {
 std::variant<Lock, QString> parse(const QString& text) {
     const QStringList parts = text.split(u'$');
     if (parts.size() != 4 || parts.at(0) != kScheme)
-        return QStringLiteral("a lock is written %1$ITERATIONS$SALT$HASH").arg(kScheme);
+        //: %1$ITERATIONS$SALT$HASH is how a lock is written in a profile: ITERATIONS, SALT and HASH are as they are
+        return QCoreApplication::translate("LockPassword", "a lock is written %1$ITERATIONS$SALT$HASH").arg(kScheme);
     Lock lock;
     bool number = false;
     lock.iterations = parts.at(1).toInt(&number);
     if (!number || lock.iterations < kFewestIterations || lock.iterations > kMostIterations)
-        return QStringLiteral("a lock's iterations are a number from %1 to %2, not '%3'")
-            .arg(kFewestIterations)
-            .arg(kMostIterations)
-            .arg(parts.at(1));
+        return QCoreApplication::translate("LockPassword", "a lock's iterations are a number from %1 to %2, not '%3'")
+            .arg(QString::number(kFewestIterations), QString::number(kMostIterations), parts.at(1));
     const std::optional<QByteArray> salt = fromBase64(parts.at(2));
     if (!salt || salt->size() < kFewestSaltBytes)
-        return QStringLiteral("a lock's salt is at least %1 bytes in base64").arg(kFewestSaltBytes);
+        return QCoreApplication::translate("LockPassword", "a lock's salt is at least %1 bytes in base64")
+            .arg(kFewestSaltBytes);
     const std::optional<QByteArray> hash = fromBase64(parts.at(3));
     if (!hash || hash->size() != kHashBytes)
-        return QStringLiteral("a lock's hash is %1 bytes in base64").arg(kHashBytes);
+        return QCoreApplication::translate("LockPassword", "a lock's hash is %1 bytes in base64").arg(kHashBytes);
     lock.salt = *salt;
     lock.hash = *hash;
     return lock;

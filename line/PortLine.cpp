@@ -59,38 +59,41 @@ PortLine::Phase PortLine::phase() const {
 QString PortLine::stateText() const {
     switch (phase()) {
     case Phase::Idle:
-        return QStringLiteral("idle");
+        //: A port's state, as its tile and its line on the terminal show it
+        return tr("idle");
     case Phase::Requesting:
-        return QStringLiteral("requesting upgrade");
+        return tr("requesting upgrade");
     case Phase::Checking:
-        return QStringLiteral("asking the line's records");
+        return tr("asking the line's records");
     case Phase::Starting:
-        return QStringLiteral("waiting for the receiver");
+        return tr("waiting for the receiver");
     case Phase::Sending:
-        return QStringLiteral("sending");
+        //: A port's state, as its tile and its line on the terminal show it
+        return tr("sending");
     case Phase::Verifying:
-        return QStringLiteral("waiting for the verdict");
+        return tr("waiting for the verdict");
     case Phase::Ending:
-        return QStringLiteral("ending");
+        //: A port's state, as its tile and its line on the terminal show it
+        return tr("ending");
     case Phase::Stopped:
-        return QStringLiteral("stopped");
+        //: A port's state, as its tile and its line on the terminal show it
+        return tr("stopped");
     case Phase::WaitingForDevice:
         break;
     }
     switch (watch.state()) {
     case NextDeviceWatch::State::PortToGo:
-        return QStringLiteral("unplug for the next device");
+        return tr("unplug for the next device");
     case NextDeviceWatch::State::FirstPort:
     case NextDeviceWatch::State::PortToComeBack:
     case NextDeviceWatch::State::PortToComeBackNext:
-        return QStringLiteral("waiting for the port");
+        return tr("waiting for the port");
     case NextDeviceWatch::State::Enter:
-        return settings.scan == Scan::Off ? QStringLiteral("press Enter for the next device")
-                                          : QStringLiteral("scan the next device's label");
+        return settings.scan == Scan::Off ? tr("press Enter for the next device") : tr("scan the next device's label");
     case NextDeviceWatch::State::Label:
-        return QStringLiteral("scan the device's label");
+        return tr("scan the device's label");
     default:
-        return QStringLiteral("waiting for the next device");
+        return tr("waiting for the next device");
     }
 }
 
@@ -164,7 +167,7 @@ void PortLine::sequenceEnded() {
     if (result.alreadyUpgraded)
         log.note(QStringLiteral("device %1 already upgraded: %2; left alone")
                      .arg(memory.devices)
-                     .arg(result.alreadyUpgraded->text()));
+                     .arg(result.alreadyUpgraded->text().english()));
     else
         log.note(result.ok() ? QStringLiteral("device %1: ok").arg(memory.devices)
                              : QStringLiteral("device %1 failed: %2").arg(memory.devices).arg(result.error.english()));
@@ -243,12 +246,13 @@ void PortLine::deviceThere() {
 std::optional<QString> PortLine::giveLabel(const QString& text) {
     const QString scanned = text.trimmed();
     if (activity != Activity::Waiting || !watch.waitsForLabel())
-        return QStringLiteral("%1 waits for no label now").arg(name);
+        return tr("%1 waits for no label now").arg(name);
     if (scanned.isEmpty())
-        return QStringLiteral("the label is empty");
+        return tr("the label is empty");
     // The whole label must be one of the line's: a label read half is refused, not taken for a unit.
     if (labels.isValid() && !labels.pattern().isEmpty() && !labels.match(scanned).hasMatch())
-        return QStringLiteral("the label %1 is none of this line's (%2)").arg(scanned, labels.pattern());
+        //: %2: the regular expression the line's labels match
+        return tr("the label %1 is none of this line's (%2)").arg(scanned, labels.pattern());
     label = scanned;
     watch.labelGiven();
     events.changed(*this);

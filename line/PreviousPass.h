@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/UserText.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -10,8 +12,9 @@ struct PreviousPass {
     QString station; // the station's name, or its computer's when it has none
     QDateTime at;    // when it ended
 
-    // "passed on Line 3, station B at 10:02" (with the date when it was not today).
-    QString text() const;
+    // "passed on Line 3, station B at 10:02" (with the date when it was not today): the device's log keeps its
+    // English, the faces show it in the operator's language.
+    UserText text() const;
 };
 
 // The records' answer to "has this unit passed with this image before?".

@@ -3,6 +3,7 @@
 #include "line/LineServer.h"
 #include "line/LocalDatabase.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString RecordsQuery::condition() const {
@@ -39,12 +40,13 @@ std::variant<QList<ResultRecord>, QString> selectRecords(const QString& place, c
             return *named;
         LineServer server(place);
         if (const std::optional<QString> notConnected = server.connect())
-            return QStringLiteral("the line's database: %1").arg(*notConnected);
+            //: %1: why the line's database cannot be reached or used
+            return QCoreApplication::translate("RecordsQuery", "the line's database: %1").arg(*notConnected);
         records = server.select(query.condition(), query.values(), query.most, &problem);
     } else {
         // Asking makes nothing: a database that is not there is said, not made empty.
         if (!QFileInfo::exists(place))
-            return QStringLiteral("%1: no such records database").arg(place);
+            return QCoreApplication::translate("RecordsQuery", "%1: no such records database").arg(place);
         LocalDatabase database;
         if (const std::optional<QString> notOpen = database.open(place, LocalDatabase::Use::Read))
             return *notOpen;

@@ -1,5 +1,6 @@
 #include "line/RecordsTable.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -206,7 +207,7 @@ QString problemOf(const QSqlError& error) {
     if (text.isEmpty())
         text = error.text().trimmed();
     // libpq's messages come on several lines; a reason is said on one.
-    return text.isEmpty() ? QStringLiteral("unknown database error") : text.simplified();
+    return text.isEmpty() ? QCoreApplication::translate("RecordsTable", "unknown database error") : text.simplified();
 }
 
 } // namespace RecordsTable

@@ -143,9 +143,13 @@ QString writeProblem(const QFile& file, qint64 written, qint64 size, int writeEr
     if (reason.isEmpty() && writeErrno != 0)
         reason = qt_error_string(writeErrno);
     if (written <= 0)
-        return reason.isEmpty() ? QStringLiteral("nothing could be written") : reason;
-    const QString part = QStringLiteral("only %1 of its %2 bytes could be written").arg(written).arg(size);
-    return reason.isEmpty() ? part : part + QStringLiteral(": ") + reason;
+        return reason.isEmpty() ? QCoreApplication::translate("ResultsFile", "nothing could be written") : reason;
+    if (reason.isEmpty())
+        return QCoreApplication::translate("ResultsFile", "only %1 of its %2 bytes could be written")
+            .arg(QString::number(written), QString::number(size));
+    //: %3: the system's reason
+    return QCoreApplication::translate("ResultsFile", "only %1 of its %2 bytes could be written: %3")
+        .arg(QString::number(written), QString::number(size), reason);
 }
 
 } // namespace
@@ -182,7 +186,7 @@ bool ResultsFile::open(const QString& path) {
     const int fd = _open_osfhandle(intptr_t(handle), onDisk ? _O_APPEND : 0);
     if (fd < 0) {
         CloseHandle(handle);
-        problem = QStringLiteral("no descriptor for the file");
+        problem = tr("no descriptor for the file");
         return false;
     }
     const QIODevice::OpenMode appending = onDisk ? QIODevice::Append : QIODevice::NotOpen;
@@ -208,7 +212,7 @@ bool ResultsFile::open(const QString& path) {
 
 bool ResultsFile::append(const QByteArray& line) {
     if (!file.isOpen()) {
-        problem = QStringLiteral("the file is not open");
+        problem = tr("the file is not open");
         return false;
     }
     if (onDisk)
@@ -234,7 +238,8 @@ bool ResultsFile::appendToDisk(const QByteArray& line) {
     if (written == line.size()) {
         if (sync(file))
             return true;
-        problem = QStringLiteral("it could not be pushed to the disk: %1").arg(lastError());
+        //: it: the record's line, just written to the results file; %1: the system's reason
+        problem = tr("it could not be pushed to the disk: %1").arg(lastError());
     } else {
         problem = writeProblem(file, written, line.size(), writeErrno);
     }

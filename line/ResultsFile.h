@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -11,6 +12,8 @@
 // pipe or a device (/dev/stdout, NUL) takes each line as it comes; it has no disk to push it to.
 // Any one thread may use it at a time; it needs no event loop.
 class ResultsFile {
+    Q_DECLARE_TR_FUNCTIONS(ResultsFile)
+
 public:
     // Opens the file for appending; false (with the reason in error()) when it cannot be written.
     bool open(const QString& path);

@@ -6,6 +6,7 @@
 #include "serial/PortName.h"
 #include "text/LanguageChoice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,9 +57,13 @@ qsizetype commentStart(const QString& line) {
 // Why a value written as "key = value" would not read back as itself.
 std::optional<QString> unwritable(const QString& key, const QString& value) {
     if (value.contains(u'\n') || value.contains(u'\r'))
-        return QStringLiteral("%1 '%2' cannot be saved: a value in a profile is one line").arg(key, value);
+        //: %1 is a key of the profile, %2 its value
+        return QCoreApplication::translate("StationProfile",
+                                           "%1 '%2' cannot be saved: a value in a profile is one line")
+            .arg(key, value);
     if (commentStart(u' ' + value) >= 0)
-        return QStringLiteral("%1 '%2' cannot be saved: in a profile a # after white space starts a comment")
+        return QCoreApplication::translate(
+                   "StationProfile", "%1 '%2' cannot be saved: in a profile a # after white space starts a comment")
             .arg(key, value);
     return std::nullopt;
 }
@@ -133,6 +138,10 @@ QList<Entry> entriesOf(const StationProfile& p, const QString& savedAt) {
     return entries;
 }
 
+QString cannotBeWritten(const QString& path, const QSaveFile& file) {
+    return QCoreApplication::translate("StationProfile", "%1 cannot be written: %2").arg(path, file.errorString());
+}
+
 } // namespace
 
 QString defaultRecordsDatabase(const QString& profilePath) {
@@ -143,7 +152,9 @@ QString defaultRecordsDatabase(const QString& profilePath) {
 std::variant<UpgradeImage, QString> checkProfileImage(const QString& path, const QByteArray& sha256) {
     std::variant<UpgradeImage, QString> checked = checkUpgradeImage(path);
     if (const UpgradeImage* image = std::get_if<UpgradeImage>(&checked); image && image->sha256 != sha256.toLower())
-        return QStringLiteral("%1 is not the image the profile names: its SHA-256 is %2..., the profile's %3...")
+        return QCoreApplication::translate("StationProfile",
+                                           "%1 is not the image the profile names: its SHA-256 is %2..., the "
+                                           "profile's %3...")
             .arg(path, QString::fromLatin1(image->sha256.left(12)), QString::fromLatin1(sha256.left(12).toLower()));
     return checked;
 }
@@ -171,13 +182,15 @@ std::variant<StationProfile, QString> parseStationProfile(const QString& content
                 continue;
             const qsizetype equals = text.indexOf(u'=');
             if (equals < 0)
-                throw Problem{number, QStringLiteral("'%1' is no 'key = value' line").arg(text)};
+                //: 'key = value' is the form of a profile's lines, as it is written
+                throw Problem{number,
+                              QCoreApplication::translate("StationProfile", "'%1' is no 'key = value' line").arg(text)};
             const QString key = text.left(equals).trimmed();
             const QString value = text.mid(equals + 1).trimmed();
             if (!known(key))
-                throw Problem{number, QStringLiteral("unknown key '%1'").arg(key)};
+                throw Problem{number, QCoreApplication::translate("StationProfile", "unknown key '%1'").arg(key)};
             if (p.given.contains(key) && !repeats(key))
-                throw Problem{number, QStringLiteral("%1 is given twice").arg(key)};
+                throw Problem{number, QCoreApplication::translate("StationProfile", "%1 is given twice").arg(key)};
             p.given.insert(key);
             lineOf.insert(key, number);
             if (key == QStringLiteral("name")) {
@@ -187,11 +200,16 @@ std::variant<StationProfile, QString> parseStationProfile(const QString& content
                 p.image = value.isEmpty() ? QString() : folder.absoluteFilePath(value);
             } else if (key == QStringLiteral("sha256")) {
                 if (!QRegularExpression(QStringLiteral("^[0-9a-fA-F]{64}$")).match(value).hasMatch())
-                    throw Problem{number, QStringLiteral("sha256 takes 64 hexadecimal digits, not '%1'").arg(value)};
+                    //: "sha256" is the profile's key, as it is written
+                    throw Problem{number, QCoreApplication::translate("StationProfile",
+                                                                      "sha256 takes 64 hexadecimal digits, not '%1'")
+                                              .arg(value)};
                 p.sha256 = value.toLatin1().toLower();
             } else if (key == QStringLiteral("port")) {
                 if (p.ports.size() == kMostPorts)
-                    throw Problem{number, QStringLiteral("a station takes at most %1 ports").arg(kMostPorts)};
+                    throw Problem{number,
+                                  QCoreApplication::translate("StationProfile", "a station takes at most %1 ports")
+                                      .arg(kMostPorts)};
                 p.ports << value;
                 if (const std::optional<QString> problem = portListProblem(p.ports))
                     throw Problem{number, *problem};
@@ -203,9 +221,11 @@ std::variant<StationProfile, QString> parseStationProfile(const QString& content
                 path = value.isEmpty() ? QString() : folder.absoluteFilePath(value);
             } else if (key == QStringLiteral("operator")) {
                 if (value != QStringLiteral("ask"))
-                    throw Problem{number, QStringLiteral("operator is ask (Start asks who works at the station), "
-                                                         "not '%1'")
-                                              .arg(value)};
+                    //: "operator" is the profile's key and "ask" its value, as they are written
+                    throw Problem{
+                        number, QCoreApplication::translate(
+                                    "StationProfile", "operator is ask (Start asks who works at the station), not '%1'")
+                                    .arg(value)};
                 p.askOperator = true;
             } else if (key == QStringLiteral("records")) {
                 if (const std::optional<QString> problem = LineServer::problemWith(value))
@@ -221,7 +241,10 @@ std::variant<StationProfile, QString> parseStationProfile(const QString& content
                 p.lock = value;
             } else if (LineOptions::switches().contains(key)) {
                 if (value != QStringLiteral("yes") && value != QStringLiteral("no"))
-                    throw Problem{number, QStringLiteral("%1 is yes or no, not '%2'").arg(key, value)};
+                    //: %1 is a key of the profile; yes and no are the values it takes, as they are written
+                    throw Problem{
+                        number,
+                        QCoreApplication::translate("StationProfile", "%1 is yes or no, not '%2'").arg(key, value)};
                 if (value == QStringLiteral("yes"))
                     LineOptions::apply(p.line, key, value, {});
                 else
@@ -231,11 +254,13 @@ std::variant<StationProfile, QString> parseStationProfile(const QString& content
             }
         }
         if (p.image.isEmpty())
-            throw Problem{lineOf.value(QStringLiteral("image")), QStringLiteral("the profile names no image")};
+            throw Problem{lineOf.value(QStringLiteral("image")),
+                          QCoreApplication::translate("StationProfile", "the profile names no image")};
         if (p.sha256.isEmpty())
-            throw Problem{0, QStringLiteral("the profile gives no sha256 of its image")};
+            //: "sha256" is the profile's key, as it is written
+            throw Problem{0, QCoreApplication::translate("StationProfile", "the profile gives no sha256 of its image")};
         if (p.ports.isEmpty())
-            throw Problem{0, QStringLiteral("the profile names no port")};
+            throw Problem{0, QCoreApplication::translate("StationProfile", "the profile names no port")};
         if (const std::optional<QString> problem = LineOptions::check(p.line, p.given, {}))
             throw Problem{0, *problem};
         if (imageCheck == ProfileImage::Checked) {
@@ -264,9 +289,9 @@ std::variant<StationProfile, QString> saveStationProfile(const StationProfile& p
         return read;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+        return cannotBeWritten(path, file);
     file.write(text.toUtf8());
     if (!file.commit())
-        return QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+        return cannotBeWritten(path, file);
     return read;
 }

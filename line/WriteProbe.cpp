@@ -1,6 +1,8 @@
 #include "line/WriteProbe.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -13,6 +15,12 @@
 namespace {
 // About a few records' worth: a disk that takes this takes the next record.
 constexpr qsizetype kProbeBytes = 4096;
+
+// A device that gave no reason: Qt says "Unknown error" (in the operator's language, with Qt's translations),
+// which tells an operator nothing to act on.
+bool saysNothing(const QString& problem) {
+    return problem.isEmpty() || problem == QFile().errorString();
+}
 } // namespace
 
 QString recordsCannotBeWritten(const QString& path) {
@@ -31,6 +39,5 @@ QString recordsCannotBeWritten(const QString& path) {
     if (synced)
         return {};
     const QString problem = probe.errorString();
-    return problem.isEmpty() || problem == QStringLiteral("Unknown error") ? QStringLiteral("the disk takes no more")
-                                                                           : problem;
+    return saysNothing(problem) ? QCoreApplication::translate("WriteProbe", "the disk takes no more") : problem;
 }

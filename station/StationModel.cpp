@@ -141,7 +141,7 @@ void StationModel::deviceEnded(PortLine& port, const DeviceResult& result) {
         tile->result = Result::AlreadyUpgraded;
         //: A tile's big words: the unit had this image already and was left alone
         tile->headline = tr("ALREADY UPGRADED");
-        tile->detail = result.alreadyUpgraded->text();
+        tile->detail = result.alreadyUpgraded->text().shown();
     }
     // What the unit was judged on: only this station's records, when the line's could not be asked.
     if (result.onlyThisStationAsked)
@@ -167,7 +167,7 @@ void StationModel::deviceEnded(PortLine& port, const DeviceResult& result) {
         ++tile->failures;
     recordList.push_front({QDateTime::currentDateTime(), port.portName(), result.deviceId, result.ok(),
                            result.alreadyUpgraded.has_value(), errorCodeName(result.code),
-                           result.alreadyUpgraded ? result.alreadyUpgraded->text() : result.error.shown(),
+                           result.alreadyUpgraded ? result.alreadyUpgraded->text().shown() : result.error.shown(),
                            double(result.runMs) / 1000.0, result.recordProblem});
     if (recordList.size() > kMostRecords)
         recordList.pop_back();

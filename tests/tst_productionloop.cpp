@@ -855,8 +855,8 @@ private slots:
         if (result == "already_upgraded") {
             QCOMPARE(d.transfersStarted, 0);
             QCOMPARE(record.previousId, pass.recordId);
-            QCOMPARE(r.alreadyUpgraded->text(), QStringLiteral("passed on Line 3, station B at 2026-12-16 ") +
-                                                    pass.at.toLocalTime().toString("HH:mm"));
+            QCOMPARE(r.alreadyUpgraded->text().english(), QStringLiteral("passed on Line 3, station B at 2026-12-16 ") +
+                                                              pass.at.toLocalTime().toString("HH:mm"));
             QVERIFY(!r.failed() && !r.ok());
             QCOMPARE(rig.session.ending(), LineSession::Ending::AllPassed);
         } else {

@@ -1,6 +1,7 @@
 // The line's records as they are kept: each a row of the station's own SQLite database (made on first use, its
 // schema brought up to date in place, a newer one refused), committed before the face hears of it, asked whether
-// a unit passed with an image before; and the names of the line's server, never with a password in them.
+// a unit passed with an image before; the names of the line's server, never with a password in them; and what is
+// said of the records that wait for it.
 
 #include "line/LineRecords.h"
 #include "line/LocalDatabase.h"
@@ -303,6 +304,29 @@ private slots:
             QVERIFY(!problem->contains("secret"));
             QVERIFY2(problem->contains("password file"), qPrintable(*problem));
         }
+    }
+
+    // How many records wait for the line's server, and why, as one sentence for each count and reason.
+    void theWaitingRecordsAreSaid_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("none") << 0 << "connection refused"
+                              << "";
+        QTest::newRow("one") << 1 << ""
+                             << "1 record waits for the line's database";
+        QTest::newRow("several") << 12 << ""
+                                 << "12 records wait for the line's database";
+        QTest::newRow("one, and why") << 1 << "connection refused"
+                                      << "1 record waits for the line's database: connection refused";
+        QTest::newRow("several, and why") << 12 << "a reason with %1 in it"
+                                          << "12 records wait for the line's database: a reason with %1 in it";
+    }
+    void theWaitingRecordsAreSaid() {
+        QFETCH(int, count);
+        QFETCH(QString, why);
+        QFETCH(QString, said);
+        QCOMPARE(LineRecords::waitingText(count, why), said);
     }
 };
 
