@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/UserText.h"
+
 #include <QString>
 #include <optional>
 
@@ -10,5 +12,5 @@ public:
     // The chosen file's full path, or nothing when the operator cancelled.
     virtual std::optional<QString> chooseUpgradeFile(const QString& filter) = 0;
     // A modal warning with one OK button; detail, when not empty, is an extra informative line.
-    virtual void warn(const QString& text, const QString& detail = {}) = 0;
+    virtual void warn(const UserText& text, const QString& detail = {}) = 0;
 };

@@ -1,5 +1,6 @@
 #include "flow/UpgradeFlow.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -7,6 +8,19 @@ const QByteArray kUpgradeRequest = QByteArrayLiteral("upgrade\r");
 const QByteArray kStartUpgrade = QByteArrayLiteral("1");
 const QByteArray kLeaveUpgradeMode = QByteArrayLiteral("2");
 } // namespace
+
+UserText unableToConnect() {
+    return UserText::translate("UpgradeFlow", "Unable to connect. Please verify COM port information.");
+}
+
+UserText commInitError() {
+    return UserText::translate("UpgradeFlow", "Communication Initialization error!");
+}
+
+QString upgradeFileFilter() {
+    //: The file dialog's filter; the pattern in brackets stays as it is
+    return QCoreApplication::translate("UpgradeFlow", "Binary Files (*.bin)");
+}
 
 UpgradeFlow::UpgradeFlow(MainView& view, OperatorPrompts& prompts, CommPort& comm, Module_Status& status,
                          Module_TxYmodem& sender, TxTimer& Tmr_ChkStatus)
@@ -46,11 +60,11 @@ void UpgradeFlow::CmdComPort_Click() {
     if (comm.PortOpen())
         status.Set_Status(ST_CONNECTED);
     else
-        prompts.warn(kUnableToConnect, comm.lastOpenFailure().shown());
+        prompts.warn(unableToConnect(), comm.lastOpenFailure().shown());
 }
 
 void UpgradeFlow::CmdFile_Click() {
-    const std::optional<QString> chosen = prompts.chooseUpgradeFile(kUpgradeFileFilter);
+    const std::optional<QString> chosen = prompts.chooseUpgradeFile(upgradeFileFilter());
     if (chosen)
         fileChosen(*chosen);
 }
@@ -66,7 +80,7 @@ void UpgradeFlow::fileChosen(const QString& path) {
 
 void UpgradeFlow::CmdStart_Click() {
     if (!comm.PortOpen()) {
-        prompts.warn(kCommInitError);
+        prompts.warn(commInitError());
         return;
     }
     comm.Comm_SendData(kUpgradeRequest);
@@ -75,7 +89,7 @@ void UpgradeFlow::CmdStart_Click() {
 
 void UpgradeFlow::Cmd_Click_Click(std::int16_t Index) {
     if (!comm.PortOpen()) {
-        prompts.warn(kCommInitError);
+        prompts.warn(commInitError());
         return;
     }
     if (Index == 0) {

@@ -9,9 +9,11 @@
 #include <QString>
 #include <cstdint>
 
-inline const QString kUnableToConnect = QStringLiteral("Unable to connect. Please verify COM port information.");
-inline const QString kCommInitError = QStringLiteral("Communication Initialization error!");
-inline const QString kUpgradeFileFilter = QStringLiteral("Binary Files (*.bin)");
+// The window's warnings, in the operator's language; a run without a window logs their English.
+UserText unableToConnect();
+UserText commInitError();
+// The file dialog's filter: its name in the operator's language, the pattern as it is.
+QString upgradeFileFilter();
 
 // The operator's commands, start-up and the two resets of the main window. The commands never enable or
 // disable a control: they set the upgrade status, and the status poll follows.

@@ -5,9 +5,10 @@ void HeadlessFace::attach(HeadlessEvents& listener, const QString& filePath) {
     path = filePath;
 }
 
-void HeadlessFace::warn(const QString& text, const QString& detail) {
+void HeadlessFace::warn(const UserText& text, const QString& detail) {
+    // Into the English device log.
     if (events)
-        events->commandRefused(detail.isEmpty() ? text : text + QStringLiteral(" ") + detail);
+        events->commandRefused(detail.isEmpty() ? text.english() : text.english() + QStringLiteral(" ") + detail);
 }
 
 void HeadlessFace::appendText(const QString& text) {

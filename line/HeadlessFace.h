@@ -44,7 +44,7 @@ private:
     void clearDeviceLog() override {}
     void setFileLabel(const QString&) override {}
     std::optional<QString> chooseUpgradeFile(const QString&) override { return path; }
-    void warn(const QString& text, const QString& detail) override;
+    void warn(const UserText& text, const QString& detail) override;
     void appendText(const QString& text) override;
     void moveCaretToEnd() override {}
     void Show_TxStart() override {}

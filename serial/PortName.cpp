@@ -1,5 +1,6 @@
 #include "serial/PortName.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -35,14 +36,16 @@ std::optional<QString> portListProblem(const QStringList& ports) {
     for (const QString& port : ports) {
         const std::optional<ComPortTarget> target = portTarget(port);
         if (!target)
-            return QStringLiteral("port name '%1' not understood: use Com1..Com8 or the device's name on this system")
+            return QCoreApplication::translate("PortName",
+                                               "port name '%1' not understood: use Com1..Com8 or the device's name on "
+                                               "this system")
                 .arg(port);
         if (ports.count(port) > 1)
-            return QStringLiteral("port '%1' is given twice").arg(port);
+            return QCoreApplication::translate("PortName", "port '%1' is given twice").arg(port);
         // Two names of one device (Com2 and the path it links to) would have two runs write into one line.
         const QString device = sameDeviceKey(*target);
         if (const qsizetype earlier = devices.indexOf(device); earlier >= 0)
-            return QStringLiteral("ports '%1' and '%2' are the same device (%3)")
+            return QCoreApplication::translate("PortName", "ports '%1' and '%2' are the same device (%3)")
                 .arg(ports.at(earlier), port, target->devicePath);
         devices << device;
     }

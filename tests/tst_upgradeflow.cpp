@@ -47,7 +47,7 @@ private slots:
         Rig r;
         r.port.openSucceeds = false;
         r.flow.CmdComPort_Click();
-        QCOMPARE(r.prompts.warnings, QStringList{kUnableToConnect});
+        QCOMPARE(r.prompts.warnings, QStringList{"Unable to connect. Please verify COM port information."});
         QCOMPARE(r.prompts.details, QStringList{r.port.failure});
         QCOMPARE(r.status.Get_Status(), std::int16_t(ST_PORTSELECT));
     }
@@ -123,7 +123,7 @@ private slots:
             r.flow.Cmd_Click_Click(1);
             break;
         }
-        QCOMPARE(r.prompts.warnings, QStringList{kCommInitError});
+        QCOMPARE(r.prompts.warnings, QStringList{"Communication Initialization error!"});
         QVERIFY(r.port.line.isEmpty());
         QCOMPARE(r.status.Get_Status(), std::int16_t(ST_REQUESTED));
         QCOMPARE(r.view.log, QStringLiteral("old log")); // no Clear_ForExitUpMode either
@@ -142,15 +142,16 @@ private slots:
         QTest::newRow("connected") << int(ST_CONNECTED) << true << true << QByteArray() << none << reset;
         QTest::newRow("requested: leaves upgrade mode")
             << int(ST_REQUESTED) << true << true << QByteArray("2") << none << reset;
-        QTest::newRow("requested, port closed")
-            << int(ST_REQUESTED) << true << false << QByteArray() << QStringList{kCommInitError} << reset;
+        QTest::newRow("requested, port closed") << int(ST_REQUESTED) << true << false << QByteArray()
+                                                << QStringList{"Communication Initialization error!"} << reset;
         QTest::newRow("wait receiver") << int(ST_WAITRECEIVER) << true << true << QByteArray() << none << reset;
         QTest::newRow("finished") << int(ST_FINISHED) << true << true << QByteArray() << none << reset;
         QTest::newRow("transfer: refused")
             << int(ST_TRANSFER) << true << true << QByteArray() << none << int(ST_TRANSFER);
         // Before the first poll every button is enabled as created, Send Upgrade File among them.
         QTest::newRow("before the first poll, port closed")
-            << int(ST_PORTSELECT) << false << false << QByteArray() << QStringList{kCommInitError} << reset;
+            << int(ST_PORTSELECT) << false << false << QByteArray()
+            << QStringList{"Communication Initialization error!"} << reset;
         QTest::newRow("before the first poll, port open")
             << int(ST_PORTSELECT) << false << true << QByteArray("2") << none << reset;
     }

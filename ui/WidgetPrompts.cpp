@@ -23,6 +23,6 @@ std::unique_ptr<QMessageBox> WidgetPrompts::warningBox(QWidget* parent, const QS
     return box;
 }
 
-void WidgetPrompts::warn(const QString& text, const QString& detail) {
-    warningBox(parent, text, detail)->exec();
+void WidgetPrompts::warn(const UserText& text, const QString& detail) {
+    warningBox(parent, text.shown(), detail)->exec();
 }

@@ -12,7 +12,7 @@ class WidgetPrompts : public OperatorPrompts {
 public:
     explicit WidgetPrompts(QWidget* parent) : parent(parent) {}
     std::optional<QString> chooseUpgradeFile(const QString& filter) override;
-    void warn(const QString& text, const QString& detail) override;
+    void warn(const UserText& text, const QString& detail) override;
 
     // The warning box as warn() shows it, not yet shown.
     static std::unique_ptr<QMessageBox> warningBox(QWidget* parent, const QString& text, const QString& detail);

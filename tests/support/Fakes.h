@@ -95,8 +95,8 @@ struct FakePrompts : OperatorPrompts {
         filtersAsked.append(filter);
         return answer;
     }
-    void warn(const QString& text, const QString& detail) override {
-        warnings.append(text);
+    void warn(const UserText& text, const QString& detail) override {
+        warnings.append(text.english());
         details.append(detail);
     }
 };
