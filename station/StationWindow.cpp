@@ -64,21 +64,28 @@ StationWindow::StationWindow(StationLanguage& language, QWidget* parent) : QMain
     stopAction->setObjectName(QStringLiteral("stop"));
     bar->addSeparator();
     openAction = bar->addAction(QString(), this, &StationWindow::openProfile);
+    openAction->setObjectName(QStringLiteral("openProfile"));
     setupAction = bar->addAction(QString(), this, &StationWindow::setUp);
+    setupAction->setObjectName(QStringLiteral("setUp"));
     bar->addSeparator();
     historyAction = bar->addAction(QString(), this, &StationWindow::openHistory);
+    historyAction->setObjectName(QStringLiteral("history"));
     historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     // Printing a report changes no setup: offered on a locked station too.
     reportAction = bar->addAction(QString(), this, &StationWindow::printReport);
+    reportAction->setObjectName(QStringLiteral("report"));
     reportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     reportRecords = new StationRecords(
         {}, [this] { return run ? &run->records() : nullptr; }, this);
     // A shift change: the next operator signs on while the station runs; units already running stay the last's.
     signOnAction = bar->addAction(QString(), this, [this] { signOn(); });
+    signOnAction->setObjectName(QStringLiteral("signOn"));
     // One of the two shows, and only for a profile with a lock.
     unlockAction = bar->addAction(QString(), this, &StationWindow::unlock);
+    unlockAction->setObjectName(QStringLiteral("unlock"));
     unlockAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     lockAction = bar->addAction(QString(), this, &StationWindow::lock);
+    lockAction->setObjectName(QStringLiteral("lock"));
     lockAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
     tileArea = new QWidget;
