@@ -132,9 +132,9 @@ man_tells() {
         if grep -qF -- "$word" <<<"$text"; then pass "man $page tells $word"; else fail "man $page lacks $word"; fi
     done
 }
-man_tells velmora --answer-delay '~/.config/velmora/comN' '$XDG_CONFIG_HOME/velmora/comN' '/dev/ttyS{N-1}' dialout
+man_tells velmora --answer-delay --language '~/.config/velmora/comN' '$XDG_CONFIG_HOME/velmora/comN' '/dev/ttyS{N-1}' dialout
 man_tells velmora-cli --port --json --loop --next-device --id-pattern --pass-text --results --list-ports '~/.config/velmora/comN' '/dev/ttyS{N-1}' dialout 129 130
-man_tells velmora-cli --profile error_code no_answer duplicate_identity
+man_tells velmora-cli --profile error_code no_answer duplicate_identity --language --report
 man_tells velmora-station --start sha256 next-device results 'velmora-cli --profile' --operator lock Unlock permissions \
     --language zh_CN
 man_tells velmora-devsim --config-dir --output --serial --verdict --reboot-after --boot-delay
