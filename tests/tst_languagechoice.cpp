@@ -72,6 +72,27 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
+    // Our own texts are built into the program, in each language.
+    void ourTextsAreBuiltIn_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("English") << "en"
+                                 << "no verdict from the device within 1 min";
+        QTest::newRow("German") << "de"
+                                << "kein Urteil des Geräts innerhalb von 1 min";
+        QTest::newRow("Simplified Chinese") << "zh_CN" << QString::fromUtf8("设备未在 1 分钟 内给出判定");
+    }
+    void ourTextsAreBuiltIn() {
+        QFETCH(QString, code);
+        QFETCH(QString, reason);
+        LanguageChoice choice;
+        QCOMPARE(choice.use(code), std::nullopt);
+        const UserText said = UserText::translate("FailureText", "no verdict from the device within %1")
+                                  .arg(UserText::translate("TimeoutText", "%1 min").arg(1));
+        QCOMPARE(said.shown(), reason);
+        QCOMPARE(said.english(), QStringLiteral("no verdict from the device within 1 min"));
+    }
+
     // A reason keeps its English for the record whatever the operator reads, its arguments too.
     void aTextInBothLanguages() {
         LanguageChoice choice;

@@ -52,8 +52,7 @@ QStringList cutTexts(const QWidget* top) {
             if (label->wordWrap() || label->text().contains(u'\n'))
                 continue;
             const int margins = 2 * (label->margin() + label->frameWidth()) + std::max(0, label->indent());
-            check(w, label->text(), label->fontMetrics().horizontalAdvance(label->text()),
-                  label->width() - margins);
+            check(w, label->text(), label->fontMetrics().horizontalAdvance(label->text()), label->width() - margins);
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
             // Qt's own style sizes a button to its text: it is cut when the layout gave it less.
             if (!button->text().isEmpty())
@@ -97,11 +96,12 @@ private slots:
         writeFile(work.filePath("fw.bin"), image);
         const QByteArray sha = QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex();
         // The most a tile shows: Next, a label field, the operator, a lock.
-        const QString path = writeFile(
-            work.filePath("line.vstation"),
-            "name = Line 3, station A\nimage = fw.bin\nsha256 = " + sha +
-                "\nport = Com1\nport = Com2\nport = Com3\nport = Com4\nnext-device = enter\nscan = required\n"
-                "operator = ask\nlock = pbkdf2-sha256$1000$c3RhdGlvbiBzYWx0IDE2Yg==$e/QvaTYueK9kHLGbZgQO6sQjly6y2OaS7iKwTTP51bc=\n");
+        const QString path =
+            writeFile(work.filePath("line.vstation"),
+                      "name = Line 3, station A\nimage = fw.bin\nsha256 = " + sha +
+                          "\nport = Com1\nport = Com2\nport = Com3\nport = Com4\nnext-device = enter\nscan = required\n"
+                          "operator = ask\nlock = "
+                          "pbkdf2-sha256$1000$c3RhdGlvbiBzYWx0IDE2Yg==$e/QvaTYueK9kHLGbZgQO6sQjly6y2OaS7iKwTTP51bc=\n");
         const std::variant<StationProfile, QString> read = readStationProfile(path);
         if (const QString* problem = std::get_if<QString>(&read))
             QFAIL(qPrintable(*problem));
@@ -111,11 +111,16 @@ private slots:
     void theWindowInEachLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("actions"); // Start, Stop, Open profile, Set up, History, Report, Unlock
-        QTest::addColumn<QString>("next"); // a tile's Next
-        QTest::newRow("English") << "en"
-                                 << QStringList{"Start",    "Stop",      "Open profile...", "Set up...",
-                                                "History...", "Report...", "Unlock..."}
+        QTest::addColumn<QString>("next");        // a tile's Next
+        QTest::newRow("English") << "en" << QStringList{"Start",      "Stop",      "Open profile...", "Set up...",
+                                                        "History...", "Report...", "Unlock..."}
                                  << "Next";
+        QTest::newRow("German") << "de" << QStringList{"Start",      "Stopp",      "Profil öffnen...", "Einrichten...",
+                                                       "Verlauf...", "Bericht...", "Entsperren..."}
+                                << "Weiter";
+        QTest::newRow("Simplified Chinese")
+            << "zh_CN" << QStringList{"开始", "停止", "打开配置文件...", "设置...", "历史...", "报告...", "解锁..."}
+            << "下一个";
     }
     void theWindowInEachLanguage() {
         QFETCH(QString, language);
@@ -159,6 +164,8 @@ private slots:
     void theDialogsInEachLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+        QTest::newRow("Simplified Chinese") << "zh_CN";
     }
     void theDialogsInEachLanguage() {
         QFETCH(QString, language);
