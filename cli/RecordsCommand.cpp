@@ -185,11 +185,11 @@ int runRecordsCommand(const QStringList& arguments, LanguageChoice* language) {
         return kRecordsReportNotWritten;
     }
     const int pages = std::get<int>(written);
-    writeText(stderr,
-              pages == 1
-                  ? QCoreApplication::translate("RecordsCommand", "%1 records: wrote the shift report %2, 1 page")
-                        .arg(program, options.report)
-                  : QCoreApplication::translate("RecordsCommand", "%1 records: wrote the shift report %2, %3 pages")
-                        .arg(program, options.report, QString::number(pages)));
+    const QString told =
+        pages == 1 ? QCoreApplication::translate("RecordsCommand", "%1 records: wrote the shift report %2, 1 page")
+                         .arg(program, options.report)
+                   : QCoreApplication::translate("RecordsCommand", "%1 records: wrote the shift report %2, %3 pages")
+                         .arg(program, options.report, QString::number(pages));
+    writeText(stderr, told + u'\n');
     return kRecordsListed;
 }
