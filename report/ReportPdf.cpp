@@ -93,6 +93,10 @@ public:
     double textWidth(const QFont& font, const QString& text) const {
         return QFontMetricsF(font, &writer).horizontalAdvance(text) / scale;
     }
+    // A text's width in points.
+    double widthOf(const QFont& font, const QString& text) const {
+        return QFontMetricsF(font, &writer).horizontalAdvance(text) / scale;
+    }
     QString elided(const QFont& font, const QString& text, double width) const {
         return QFontMetricsF(font, &writer).elidedText(text, Qt::ElideMiddle, width * scale);
     }
@@ -392,11 +396,23 @@ private:
         const QFont headerFont = sansFont(8, true);
         const QFont cellFont = sansFont(9);
         const QFont monoCellFont = monoFont(8.5);
+        // A heading is never cut (a translation may be longer than the English): a column narrower than its heading
+        // takes the room it lacks from the first column, whose names elide well.
+        QList<double> widths;
+        for (const Column& column : columns)
+            widths << tableWidth * column.share;
+        for (qsizetype c = 1; c < columns.size(); ++c) {
+            const double lacking = sheet.widthOf(headerFont, columns.at(c).title) + 10 - widths[c];
+            if (lacking > 0) {
+                widths[c] += lacking;
+                widths[0] -= lacking;
+            }
+        }
         const auto cellsAt = [&](const QStringList& cells, const QFont& font, bool header) {
             double x = left;
             for (int c = 0; c < columns.size(); ++c) {
                 const Column& column = columns.at(c);
-                const double width = tableWidth * column.share;
+                const double width = widths.at(c);
                 const QFont& used = header ? font : (column.mono ? monoCellFont : font);
                 const QRectF box(x + 5, sheet.y, width - 10, kRowHeight);
                 sheet.text(box, used, header ? kMuted : kInk,
