@@ -10,6 +10,7 @@
 #include "station/StationLanguage.h"
 #include "station/StationWindow.h"
 #include "support/BlockLayout.h"
+#include "support/ShownText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -144,6 +145,9 @@ private slots:
         const QList<PortTile*> tiles = window.findChildren<PortTile*>();
         QCOMPARE(tiles.size(), 4);
         QCOMPARE(tiles.first()->findChild<QPushButton*>(QStringLiteral("next"))->text(), next);
+        // Wine's offscreen platform has no fonts: every glyph's width is made up there.
+        if (!fontsAtHand())
+            QSKIP("no fonts to measure the texts with: only their words were checked");
         QStringList cut = cutTexts(&window);
 
         // Each of a tile's big words, and its longest detail, where the window has put the tile.
@@ -171,6 +175,8 @@ private slots:
         QFETCH(QString, language);
         StationLanguage speaking(language);
         QCOMPARE(speaking.current(), language);
+        if (!fontsAtHand())
+            QSKIP("no fonts to measure the texts with");
         SetupDialog setup(profile);
         ReportDialog report(profile.name, QDateTime::currentDateTime());
         HistoryView history(profile, [] { return nullptr; });
