@@ -246,11 +246,13 @@ start_devsim 2 --baud 0 --verdict pass
 QT_LOGGING_RULES="velmora.station.debug=true" build/velmora-station --start "$work/line-3-scan.vstation" \
     >"$work/station-scan.log" 2>&1 &
 pids+=($!)
-scan_window() { [ "$(xdotool search --onlyvisible --name '^Velmora Station: Line 3, station A$' 2>/dev/null | wc -l)" -ge 1 ] &&
-    grep -q 'label awaited on Com1' "$work/station-scan.log"; }
-wait_for 30 scan_window || fail "the scanning station awaits no label: $(cat "$work/station-scan.log")"
+scan_window() { [ "$(xdotool search --onlyvisible --name '^Velmora Station: Line 3, station A$' 2>/dev/null | wc -l)" -ge 1 ]; }
+wait_for 30 scan_window || fail "the scanning station did not appear: $(cat "$work/station-scan.log")"
 station=$(xdotool search --onlyvisible --name '^Velmora Station: Line 3, station A$' | tail -n1)
+# The keyboard, and with it the scan, reaches a tile's field only while the window is the active one.
 xdotool windowfocus "$station"
+awaits_label() { grep -q 'label awaited on Com1' "$work/station-scan.log"; }
+wait_for 30 awaits_label || fail "the scanning station awaits no label: $(cat "$work/station-scan.log")"
 # As a barcode scanner types: the label's keys, then Enter. Com1 takes it, and Com2 is marked for the next.
 xdotool type --delay 20 SN-000201
 xdotool key Return
