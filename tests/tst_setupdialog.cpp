@@ -102,15 +102,21 @@ QByteArray contentOf(const QString& path) {
 }
 
 // A station's folder: the image and the profile beside it.
+// A profile of the line above, and keys that give the value a station takes without them.
+QByteArray keysAtTheirDefaults(const QByteArray& sha256) {
+    return "image = fw.bin\nsha256 = " + sha256 +
+           "\nport = Com1\nnext-device = replug\nbaud = 115200\nanswer-delay = 0\nscan = off\n";
+}
+
 struct Station {
     QTemporaryDir dir;
     QByteArray profileText;
     QString profilePath;
     StationProfile profile;
-    Station() {
+    explicit Station(QByteArray (*profileOf)(const QByteArray& sha256) = everyKey) {
         const QByteArray image = patternBytes(4000);
         writeTestFile(dir.filePath("fw.bin"), image);
-        profileText = everyKey(QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex());
+        profileText = profileOf(QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex());
         profilePath = writeTestFile(dir.filePath("line-3.vstation"), profileText);
         const std::variant<StationProfile, QString> read = readStationProfile(profilePath);
         if (const QString* problem = std::get_if<QString>(&read))
@@ -129,15 +135,25 @@ private slots:
         QLocale::setDefault(QLocale::c()); // seconds typed and shown with a decimal point
     }
 
+    void savedUnchangedKeepsEveryKey_data() {
+        QTest::addColumn<bool>("defaults");
+        QTest::newRow("every key") << false;
+        // The engineer wrote them down on purpose: saving leaves them there.
+        QTest::newRow("keys at their defaults") << true;
+    }
     void savedUnchangedKeepsEveryKey() {
-        Station station;
+        QFETCH(bool, defaults);
+        Station station(defaults ? keysAtTheirDefaults : everyKey);
         const QString again = station.dir.filePath("again.vstation");
         AnsweredSetup setup(station.profile, again);
         setup.save();
         QCOMPARE(setup.told, QStringList());
         QCOMPARE(setup.result(), int(QDialog::Accepted));
-        QCOMPARE(settingLines(contentOf(again)), settingLines(station.profileText));
-        QCOMPARE(setup.savedProfile().line.answerTimeoutMs, 250);
+        // Set up writes every time-out, and how many resends it takes, as it shows them.
+        const QByteArray shownToo = "answer-timeout = 10\nstart-timeout = 60\nsilence-timeout = 30\nmax-resends = 10\n";
+        QCOMPARE(settingLines(contentOf(again)), settingLines(station.profileText + (defaults ? shownToo : "")));
+        if (!defaults)
+            QCOMPARE(setup.savedProfile().line.answerTimeoutMs, 250);
         QCOMPARE(setup.savedProfile().path, QFileInfo(again).absoluteFilePath());
     }
 
